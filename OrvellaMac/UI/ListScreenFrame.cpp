@@ -132,6 +132,22 @@ void ListScreenFrame::addFooter(QWidget *footer)
     static_cast<QVBoxLayout *>(m_screen->layout())->addWidget(footer);
 }
 
+void ListScreenFrame::hideTitle()
+{
+    m_header->titleLabel()->hide();
+}
+
+void ListScreenFrame::setPrincipal(QWidget *control)
+{
+    // The header's row holds its titles, then its toolbar: the control takes the middle of what
+    // the titles leave, with an equal stretch on either side.
+    auto *row = static_cast<QBoxLayout *>(m_header->layout());
+    row->setStretch(0, 0);
+    row->insertStretch(1, 1);
+    row->insertWidget(2, control, 0, Qt::AlignVCenter);
+    row->insertStretch(3, 1);
+}
+
 void ListScreenFrame::placeBelowHeader(QWidget *body)
 {
     Layouts::headerOver(m_screen, m_header, body);

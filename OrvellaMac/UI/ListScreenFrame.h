@@ -82,6 +82,11 @@ public:
     // A row across the screen's width below what was placed (a footer with a note), after any
     // of the place functions.
     void addFooter(QWidget *footer);
+    // For a screen whose window carries its title (a session's workspace): the header shows no
+    // title line, only its subtitle where one is set, and the toolbar.
+    void hideTitle();
+    // A control centred in the header's room between the title and the toolbar (a tab picker).
+    void setPrincipal(QWidget *control);
 
     ScreenHeader *header() const { return m_header; }
     QLabel *subtitleLabel() const;

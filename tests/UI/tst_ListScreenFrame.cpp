@@ -356,6 +356,41 @@ private Q_SLOTS:
         QCOMPARE(footer->geometry().bottom(), screen.height() - 1);
     }
 
+    // A principal control (a tab picker) stands in the middle of the room the title leaves
+    // before the toolbar: beside the title, or across the header where the window carries it.
+    void principalControlTakesTheMiddleOfTheHeader_data()
+    {
+        QTest::addColumn<bool>("titled");
+        QTest::newRow("titled") << true;
+        QTest::newRow("title in the window") << false;
+    }
+    void principalControlTakesTheMiddleOfTheHeader()
+    {
+        QFETCH(bool, titled);
+        QWidget screen;
+        ListScreenFrame frame(&screen, QStringLiteral("sessionWorkspace"), QStringLiteral("Session"));
+        if (!titled)
+            frame.hideTitle();
+        auto *picker = new QLabel(QStringLiteral("Summary | Timeline"));
+        frame.setPrincipal(picker);
+        frame.bindRefresh([]() -> QCoro::Task<> { co_return; }, ListScreenContext{});
+        frame.placePage(loadStateView());
+        screen.resize(900, 500);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QCoreApplication::processEvents();
+        QLabel *title = frame.header()->titleLabel();
+        QCOMPARE(title->isVisible(), titled);
+        const QRect toolbar = frame.header()->toolbar()->geometry();
+        const int roomStart = titled ? title->geometry().right() : frame.header()->layout()->contentsRect().left();
+        QVERIFY(picker->geometry().left() > roomStart);
+        QVERIFY(picker->geometry().right() < toolbar.left());
+        const int spacing = frame.header()->layout()->spacing();
+        QVERIFY2(std::abs(picker->geometry().center().x() - (roomStart + toolbar.left()) / 2) <= spacing,
+                 qPrintable(QStringLiteral("%1 in %2..%3").arg(picker->geometry().center().x()).arg(roomStart).arg(toolbar.left())));
+        QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
+    }
+
     // A load bound to the shows runs at each show or at the first only, and never while the
     // screen is only built.
     void loadsFollowTheShows_data()

@@ -18,8 +18,10 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
+#include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
@@ -77,8 +79,9 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     , m_timelineStore(std::move(timelineStore))
     , m_context(std::move(context))
     , m_tab(SessionWorkspaceRules::initialTab(tab, focusPromptId))
+    // The window around the workspace carries the session's title.
+    , m_frame(this, QStringLiteral("sessionWorkspace"), QString(), QStringLiteral("sessionWorkspace"))
 {
-    setObjectName(QStringLiteral("sessionWorkspace"));
     m_timelineState.setFocusPromptId(focusPromptId);
     // The value the content starts with triggers no switch of tab.
     m_archived = isArchived();
@@ -98,7 +101,9 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     });
     // Each tab keeps its own choice of the column, so nothing is stored under a key; the column
     // steps aside where the tab's content needs the room.
-    m_split = new InspectorSplitView(m_loadState, QString(), std::nullopt, this);
+    m_frame.hideTitle();
+    m_frame.placeWithInspector(m_loadState, std::nullopt);
+    m_split = m_frame.splitView();
     m_split->splitter()->setChildrenCollapsible(false);
     m_inspectors = new QStackedWidget;
     m_inspectors->setObjectName(QStringLiteral("workspaceInspector"));
@@ -114,19 +119,16 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
             setInspectorPresented(presented);
     });
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(buildToolbar());
-    layout->addWidget(m_split, 1);
+    buildToolbar();
+    m_frame.loadOnFirstShow([store = m_detailStore] { return store->loadIfNeeded(); });
 
     connect(&m_detailStore->detail(), &LoadableResourceBase::stateChanged, this, &SessionWorkspaceContent::syncDetail);
-    connect(&m_detailStore->detail(), &LoadableResourceBase::isRefreshingChanged, this, [this] {
-        m_refresh->setIsRefreshing(m_detailStore->detail().isRefreshing() || m_timelineStore->events().isRefreshing());
-    });
-    connect(&m_timelineStore->events(), &LoadableResourceBase::isRefreshingChanged, this, [this] {
-        m_refresh->setIsRefreshing(m_detailStore->detail().isRefreshing() || m_timelineStore->events().isRefreshing());
-    });
+    const auto syncRefreshing = [this] {
+        m_frame.refresh()->setIsRefreshing(m_detailStore->detail().isRefreshing()
+                                           || m_timelineStore->events().isRefreshing());
+    };
+    connect(&m_detailStore->detail(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
+    connect(&m_timelineStore->events(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
     connect(&m_timelineStore->events(), &LoadableResourceBase::stateChanged, this,
             &SessionWorkspaceContent::syncTimelineInspector);
     connect(&m_timelineStore->events(), &PagedResourceBase::nextCursorChanged, this,
@@ -163,13 +165,17 @@ bool SessionWorkspaceContent::isArchived() const
     return loaded && loaded->isArchived;
 }
 
-QToolBar *SessionWorkspaceContent::buildToolbar()
+QToolBar *SessionWorkspaceContent::toolbar() const
 {
-    m_toolbar = new QToolBar(this);
-    m_toolbar->setObjectName(QStringLiteral("sessionWorkspaceToolbar"));
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    return m_frame.header()->toolbar();
+}
 
-    m_picker = new QWidget(m_toolbar);
+void SessionWorkspaceContent::buildToolbar()
+{
+    ScreenHeader *header = m_frame.header();
+    header->toolbar()->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    m_picker = new QWidget(header);
     m_picker->setObjectName(QStringLiteral("sessionTabPicker"));
     m_picker->setAccessibleName(tr("View"));
     auto *pickerRow = new QHBoxLayout(m_picker);
@@ -184,20 +190,14 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
         pickerRow->addWidget(button);
     }
     connect(m_tabGroup, &QButtonGroup::idClicked, this, [this](int id) { selectTab(SessionTab(id)); });
-    auto *leading = new QWidget(m_toolbar);
-    leading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    auto *trailing = new QWidget(m_toolbar);
-    trailing->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(leading);
-    m_toolbar->addWidget(m_picker);
-    m_toolbar->addWidget(trailing);
+    m_frame.setPrincipal(m_picker);
 
     if (m_context.parts.shareMenu) {
         if (QWidget *share = m_context.parts.shareMenu(*this))
-            m_toolbar->addWidget(share);
+            header->addToolWidget(share);
     }
     if (!m_context.isSessionWindow) {
-        m_openWindow = new QToolButton(m_toolbar);
+        m_openWindow = new QToolButton(header);
         m_openWindow->setObjectName(QStringLiteral("openInNewWindow"));
         m_openWindow->setText(SharedVocabulary::openInNewWindow());
         m_openWindow->setIcon(SymbolIcon::icon(QStringLiteral("macwindow.badge.plus"), palette().color(QPalette::ButtonText)));
@@ -208,17 +208,16 @@ QToolBar *SessionWorkspaceContent::buildToolbar()
             if (m_context.openWindow)
                 m_context.openWindow(sessionId());
         });
-        m_toolbar->addWidget(m_openWindow);
+        header->addToolWidget(m_openWindow);
     }
+    // No refresh on activation: a session's detail is reloaded by Refresh alone.
     QPointer<SessionWorkspaceContent> self(this);
-    m_refresh = new RefreshCommandModifier(this, [self]() -> QCoro::Task<> {
-        if (self)
-            co_await self->refresh();
-    });
-    m_toolbar->addAction(m_refresh->action());
-    m_split->toggle()->setObjectName(QStringLiteral("inspectorToggle"));
-    m_toolbar->addAction(m_split->toggle());
-    return m_toolbar;
+    m_frame.bindRefresh(
+        [self]() -> QCoro::Task<> {
+            if (self)
+                co_await self->refresh();
+        },
+        ListScreenContext{});
 }
 
 QWidget *SessionWorkspaceContent::buildLoadedPage()
@@ -490,9 +489,8 @@ void SessionWorkspaceContent::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_firstShowDone) {
+        // The frame starts the first load; the timeline view waits for this show.
         m_firstShowDone = true;
-        std::shared_ptr<SessionDetailStore> store = m_detailStore;
-        detachWithAlert(store->loadIfNeeded(), this);
         syncTab();
     }
     m_split->toggle()->publishTo(this);

@@ -6,6 +6,7 @@
 #include "Stores/Sessions/SessionDetailData.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineRow.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -22,7 +23,6 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class QVBoxLayout;
-class RefreshCommandModifier;
 class SessionDetailStore;
 class SessionTimelineStore;
 class SessionTimelineView;
@@ -34,7 +34,9 @@ class TimelineEventInspector;
 // Not Found", the error with "Retry", or the session), refuses the timeline of an archived
 // session, refreshes on demand and publishes the commands the menus run on it. The timeline's
 // selection, collapsed turns, search and focused prompt live here, so they survive a switch of
-// tab. Made anew for each pair of store objects.
+// tab. Built on the kit's frame, whose header is the toolbar alone with the tab picker in its
+// middle (the window carries the session's title), beside the frame's inspector column; Refresh
+// and the first load are the frame's. Made anew for each pair of store objects.
 class SessionWorkspaceContent : public QWidget
 {
     Q_OBJECT
@@ -77,7 +79,7 @@ public:
 
     // For tests and screenshots.
     LoadStateView *loadState() const { return m_loadState; }
-    QToolBar *toolbar() const { return m_toolbar; }
+    QToolBar *toolbar() const;
     QToolButton *tabButton(SessionTab tab) const;
     QToolButton *openInNewWindowButton() const { return m_openWindow; }
     SessionTimelineView *timelineView() const { return m_timelineView; }
@@ -97,7 +99,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QToolBar *buildToolbar();
+    void buildToolbar();
     QWidget *buildLoadedPage();
     void syncDetail();
     void syncTab();
@@ -119,11 +121,10 @@ private:
     bool m_firstShowDone = false;
     std::optional<SessionDetailData> m_shownSession;
 
-    QToolBar *m_toolbar = nullptr;
+    ListScreenFrame m_frame;
     QButtonGroup *m_tabGroup = nullptr;
     QWidget *m_picker = nullptr;
     QToolButton *m_openWindow = nullptr;
-    RefreshCommandModifier *m_refresh = nullptr;
     LoadStateView *m_loadState = nullptr;
     InspectorSplitView *m_split = nullptr;
     QVBoxLayout *m_headerSlot = nullptr;
