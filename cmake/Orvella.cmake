@@ -78,6 +78,25 @@ set(ORVELLA_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvella-desktop)
 set(ORVELLA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 
 # Three precompiled headers, each built once and reused by every target of its kind.
+# orvella_library_soname(OUT PREFIX): the soname of the library a pkg_check_modules(PREFIX …)
+# found, for code that loads it by name when first needed instead of linking it. The package
+# depends on each such library by name (see packaging/), since nothing links it.
+function(orvella_library_soname out prefix)
+  foreach(library ${${prefix}_LINK_LIBRARIES})
+    if(library MATCHES "\\.so")
+      execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${library}" OUTPUT_VARIABLE headers ERROR_QUIET)
+      string(REGEX MATCH "SONAME +([^\n]+)" soname "${headers}")
+      set(soname "${CMAKE_MATCH_1}")
+      if(soname)
+        set(${out} "${soname}" PARENT_SCOPE)
+        set_property(GLOBAL APPEND PROPERTY ORVELLA_LOADED_SONAMES "${soname}")
+        return()
+      endif()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "No soname found for ${prefix} among ${${prefix}_LINK_LIBRARIES}")
+endfunction()
+
 function(orvella_add_pch name header)
   add_library(${name} OBJECT ${CMAKE_SOURCE_DIR}/cmake/pch_dummy.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})

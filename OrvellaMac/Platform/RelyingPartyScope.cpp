@@ -1,24 +1,74 @@
 #include "RelyingPartyScope.h"
 
 #include <QHostAddress>
+#include <QLibrary>
+#include <QLoggingCategory>
 #include <QUrl>
 
 #include <libpsl.h>
 
 #include <memory>
 
+Q_LOGGING_CATEGORY(lcPublicSuffixes, "Passkeys.PublicSuffixes", QtWarningMsg)
+
 namespace {
+
+// The libpsl functions the check calls, resolved the first time a relying party is checked
+// rather than linked, so that libpsl and the libraries it loads (libidn2, libunistring) stay out
+// of every start for a check most launches never make.
+struct PublicSuffixLibrary
+{
+    decltype(&::psl_latest) latest = nullptr;
+    decltype(&::psl_builtin) builtin = nullptr;
+    decltype(&::psl_free) free = nullptr;
+    decltype(&::psl_is_public_suffix) isPublicSuffix = nullptr;
+    decltype(&::psl_registrable_domain) registrableDomain = nullptr;
+};
+
+// Null when libpsl is missing or incomplete.
+std::unique_ptr<PublicSuffixLibrary> loadPublicSuffixLibrary()
+{
+    QLibrary library(QStringLiteral(ORVELLA_PSL_SONAME));
+    if (!library.load()) {
+        qCWarning(lcPublicSuffixes, "No public-suffix list: %s", qPrintable(library.errorString()));
+        return nullptr;
+    }
+    auto functions = std::make_unique<PublicSuffixLibrary>();
+    functions->latest = reinterpret_cast<decltype(&::psl_latest)>(library.resolve("psl_latest"));
+    functions->builtin = reinterpret_cast<decltype(&::psl_builtin)>(library.resolve("psl_builtin"));
+    functions->free = reinterpret_cast<decltype(&::psl_free)>(library.resolve("psl_free"));
+    functions->isPublicSuffix = reinterpret_cast<decltype(&::psl_is_public_suffix)>(library.resolve("psl_is_public_suffix"));
+    functions->registrableDomain =
+        reinterpret_cast<decltype(&::psl_registrable_domain)>(library.resolve("psl_registrable_domain"));
+    if (!functions->latest || !functions->builtin || !functions->free || !functions->isPublicSuffix
+        || !functions->registrableDomain) {
+        qCWarning(lcPublicSuffixes, "No public-suffix list: %s lacks functions this build calls", ORVELLA_PSL_SONAME);
+        return nullptr;
+    }
+    return functions;
+}
+
+// Loaded once, and kept loaded for the process's lifetime.
+const PublicSuffixLibrary *psl()
+{
+    static const std::unique_ptr<PublicSuffixLibrary> library = loadPublicSuffixLibrary();
+    return library.get();
+}
 
 struct PslFreed
 {
-    void operator()(psl_ctx_t *context) const { psl_free(context); }
+    void operator()(psl_ctx_t *context) const { psl()->free(context); }
 };
 
-// Loaded once: the system's list where it is newer than the one libpsl was built with.
+// Loaded once: the system's list where it is newer than the one libpsl was built with. Null
+// without libpsl, which every check then treats as a public suffix.
 const psl_ctx_t *publicSuffixes()
 {
-    static const std::unique_ptr<psl_ctx_t, PslFreed> latest(psl_latest(nullptr));
-    return latest ? latest.get() : psl_builtin();
+    const PublicSuffixLibrary *library = psl();
+    if (!library)
+        return nullptr;
+    static const std::unique_ptr<psl_ctx_t, PslFreed> latest(library->latest(nullptr));
+    return latest ? latest.get() : library->builtin();
 }
 
 // The ASCII, lower-case spelling of a domain; empty when it is none (an empty label, a
@@ -50,7 +100,7 @@ bool isPublicSuffix(const QString &domain)
     const QString ascii = asciiDomain(domain);
     const psl_ctx_t *list = publicSuffixes();
     // Without a list no suffix can be told apart from a registrable one: every one counts as public.
-    return ascii.isEmpty() || !list || psl_is_public_suffix(list, ascii.toLatin1().constData());
+    return ascii.isEmpty() || !list || psl()->isPublicSuffix(list, ascii.toLatin1().constData());
 }
 
 std::optional<QString> relyingPartyFor(const QString &id, const QString &host)
@@ -75,7 +125,7 @@ std::optional<QString> relyingPartyFor(const QString &id, const QString &host)
     const psl_ctx_t *list = publicSuffixes();
     const QByteArray siteBytes = site.toLatin1();
     // Points into siteBytes.
-    const char *registrable = list ? psl_registrable_domain(list, siteBytes.constData()) : nullptr;
+    const char *registrable = list ? psl()->registrableDomain(list, siteBytes.constData()) : nullptr;
     if (!registrable)
         return std::nullopt;
     const QString siteDomain = QString::fromLatin1(registrable);

@@ -13,7 +13,7 @@
 #include <QLoggingCategory>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <fido.h>
+#include "Fido2Library.h"
 
 Q_LOGGING_CATEGORY(lcSecurityKey, "SecurityKeyAuthenticator")
 
@@ -63,7 +63,6 @@ struct SecurityKeyAuthenticator::Session
 SecurityKeyAuthenticator::SecurityKeyAuthenticator(std::unique_ptr<SecurityKeyDevices> devices, QObject *parent)
     : SecurityKeyPrompt(parent), m_devices(devices ? std::move(devices) : std::make_unique<SecurityKeyDevices>())
 {
-    fido_init(0);
     m_timeLimit.setSingleShot(true);
     connect(&m_timeLimit, &QTimer::timeout, this, &SecurityKeyAuthenticator::timeOut);
 }
@@ -158,6 +157,9 @@ QCoro::Task<Result> SecurityKeyAuthenticator::run(Ceremony ceremony, std::option
     if (m_session)
         throw PasskeyAuthenticatorError(PasskeyAuthenticatorError::Kind::Failed,
                                         tr("Another security key request is already running."));
+    if (!Fido2Library::get())
+        throw PasskeyAuthenticatorError(PasskeyAuthenticatorError::Kind::Failed,
+                                        tr("Security keys can't be used on this computer: libfido2 is not installed."));
     const qint64 limit = timeoutMs && *timeoutMs > 0 ? std::min(*timeoutMs, longestTimeoutMs) : defaultTimeoutMs;
     auto session = std::make_shared<Session>();
     session->deadline = QDeadlineTimer(limit);
@@ -231,7 +233,7 @@ QCoro::Task<std::shared_ptr<SecurityKeyDevice>> SecurityKeyAuthenticator::waitFo
             auto opened = co_await std::move(opening);
             throwIfEnded(*session);
             if (!opened.value) {
-                qCWarning(lcSecurityKey, "Could not open the security key: %s", fido_strerr(opened.status));
+                qCWarning(lcSecurityKey, "Could not open the security key: %s", fido2().fido_strerr(opened.status));
                 throw failure(*session, opened.status);
             }
             session->device = opened.value;
@@ -268,7 +270,7 @@ void SecurityKeyAuthenticator::throwIfEnded(const Session &session) const
 PasskeyAuthenticatorError SecurityKeyAuthenticator::failure(const Session &session, int status) const
 {
     using Kind = PasskeyAuthenticatorError::Kind;
-    qCInfo(lcSecurityKey, "Security key request failed: %s", fido_strerr(status));
+    qCInfo(lcSecurityKey, "Security key request failed: %s", fido2().fido_strerr(status));
     switch (status) {
     case FIDO_ERR_PIN_BLOCKED:
         return {Kind::Failed, tr("Your security key's PIN is blocked. Reset the key to use it again.")};
@@ -296,7 +298,7 @@ PasskeyAuthenticatorError SecurityKeyAuthenticator::failure(const Session &sessi
     // A key that stays silent ends libfido2's read at the same deadline as the time limit.
     if ((status == FIDO_ERR_RX || status == FIDO_ERR_TX) && session.deadline.remainingTime() < 100)
         return {Kind::Failed, tr("The security key request timed out.")};
-    return {Kind::Failed, tr("Your security key could not complete the request (%1).").arg(QString::fromUtf8(fido_strerr(status)))};
+    return {Kind::Failed, tr("Your security key could not complete the request (%1).").arg(QString::fromUtf8(fido2().fido_strerr(status)))};
 }
 
 void SecurityKeyAuthenticator::endSession()

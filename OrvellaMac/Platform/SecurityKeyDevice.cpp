@@ -5,7 +5,7 @@
 #include <QCborMap>
 #include <QCborValue>
 
-#include <fido.h>
+#include "Fido2Library.h"
 
 #include <cstring>
 
@@ -68,26 +68,26 @@ QByteArray attestationObject(const char *format, const QByteArray &statement, co
     return object.toCborValue().toCbor();
 }
 
-template<typename T, void (*Free)(T **)>
+template<typename T, auto Fido2Library::*Free>
 struct FidoFreed
 {
-    void operator()(T *object) const { Free(&object); }
+    void operator()(T *object) const { (fido2().*Free)(&object); }
 };
-using Assertion = std::unique_ptr<fido_assert_t, FidoFreed<fido_assert_t, fido_assert_free>>;
-using Credential = std::unique_ptr<fido_cred_t, FidoFreed<fido_cred_t, fido_cred_free>>;
+using Assertion = std::unique_ptr<fido_assert_t, FidoFreed<fido_assert_t, &Fido2Library::fido_assert_free>>;
+using Credential = std::unique_ptr<fido_cred_t, FidoFreed<fido_cred_t, &Fido2Library::fido_cred_free>>;
 
 } // namespace
 
 SecurityKeyDevice::Outcome<std::shared_ptr<SecurityKeyDevice>> SecurityKeyDevice::open(SecurityKeyDevices &devices,
                                                                                        const QString &path)
 {
-    fido_dev_t *device = fido_dev_new();
+    fido_dev_t *device = fido2().fido_dev_new();
     if (!device)
         return {FIDO_ERR_INTERNAL, nullptr};
     devices.prepare(device);
-    const int status = fido_dev_open(device, path.toUtf8().constData());
+    const int status = fido2().fido_dev_open(device, path.toUtf8().constData());
     if (status != FIDO_OK) {
-        fido_dev_free(&device);
+        fido2().fido_dev_free(&device);
         return {status, nullptr};
     }
     return {FIDO_OK, std::shared_ptr<SecurityKeyDevice>(new SecurityKeyDevice(device))};
@@ -101,62 +101,62 @@ SecurityKeyDevice::SecurityKeyDevice(fido_dev *device)
 SecurityKeyDevice::~SecurityKeyDevice()
 {
     std::lock_guard lock(m_cancelMutex);
-    fido_dev_close(m_device);
-    fido_dev_free(&m_device);
+    fido2().fido_dev_close(m_device);
+    fido2().fido_dev_free(&m_device);
 }
 
 bool SecurityKeyDevice::hasPin() const
 {
-    return fido_dev_has_pin(m_device);
+    return fido2().fido_dev_has_pin(m_device);
 }
 
 bool SecurityKeyDevice::hasBuiltInVerification() const
 {
-    return fido_dev_has_uv(m_device);
+    return fido2().fido_dev_has_uv(m_device);
 }
 
 int SecurityKeyDevice::pinRetries()
 {
     int retries = -1;
-    return fido_dev_get_retry_count(m_device, &retries) == FIDO_OK ? retries : -1;
+    return fido2().fido_dev_get_retry_count(m_device, &retries) == FIDO_OK ? retries : -1;
 }
 
 void SecurityKeyDevice::cancel()
 {
     std::lock_guard lock(m_cancelMutex);
     if (m_device)
-        fido_dev_cancel(m_device);
+        fido2().fido_dev_cancel(m_device);
 }
 
 SecurityKeyDevice::Outcome<PasskeyAssertion>
 SecurityKeyDevice::getAssertion(const PasskeyAssertionRequest &request, const QByteArray &clientDataHash, bool verify,
                                 const std::optional<QString> &pin, int timeoutMs)
 {
-    Assertion assertion(fido_assert_new());
+    Assertion assertion(fido2().fido_assert_new());
     if (!assertion)
         return {FIDO_ERR_INTERNAL, {}};
-    fido_assert_set_rp(assertion.get(), request.relyingPartyId.toUtf8().constData());
-    fido_assert_set_clientdata_hash(assertion.get(), data(clientDataHash), size_t(clientDataHash.size()));
+    fido2().fido_assert_set_rp(assertion.get(), request.relyingPartyId.toUtf8().constData());
+    fido2().fido_assert_set_clientdata_hash(assertion.get(), data(clientDataHash), size_t(clientDataHash.size()));
     for (const QByteArray &id : request.allowedCredentials.value_or(QList<QByteArray>()))
-        fido_assert_allow_cred(assertion.get(), data(id), size_t(id.size()));
+        fido2().fido_assert_allow_cred(assertion.get(), data(id), size_t(id.size()));
     if (verify && !pin)
-        fido_assert_set_uv(assertion.get(), FIDO_OPT_TRUE);
-    fido_dev_set_timeout(m_device, timeoutMs);
+        fido2().fido_assert_set_uv(assertion.get(), FIDO_OPT_TRUE);
+    fido2().fido_dev_set_timeout(m_device, timeoutMs);
     const PinText pinText(pin);
-    const int status = fido_dev_get_assert(m_device, assertion.get(), pinText.get());
+    const int status = fido2().fido_dev_get_assert(m_device, assertion.get(), pinText.get());
     if (status != FIDO_OK)
         return {status, {}};
-    if (fido_assert_count(assertion.get()) == 0)
+    if (fido2().fido_assert_count(assertion.get()) == 0)
         return {FIDO_ERR_NO_CREDENTIALS, {}};
     // Of several passkeys for the relying party on one key, the key's first answers.
     const fido_assert_t *answer = assertion.get();
     PasskeyAssertion result;
-    result.credentialId = bytes(fido_assert_id_ptr(answer, 0), fido_assert_id_len(answer, 0));
+    result.credentialId = bytes(fido2().fido_assert_id_ptr(answer, 0), fido2().fido_assert_id_len(answer, 0));
     result.rawAuthenticatorData =
-        unwrapByteString(bytes(fido_assert_authdata_ptr(answer, 0), fido_assert_authdata_len(answer, 0)));
-    result.signature = bytes(fido_assert_sig_ptr(answer, 0), fido_assert_sig_len(answer, 0));
-    if (fido_assert_user_id_len(answer, 0) > 0)
-        result.userId = bytes(fido_assert_user_id_ptr(answer, 0), fido_assert_user_id_len(answer, 0));
+        unwrapByteString(bytes(fido2().fido_assert_authdata_ptr(answer, 0), fido2().fido_assert_authdata_len(answer, 0)));
+    result.signature = bytes(fido2().fido_assert_sig_ptr(answer, 0), fido2().fido_assert_sig_len(answer, 0));
+    if (fido2().fido_assert_user_id_len(answer, 0) > 0)
+        result.userId = bytes(fido2().fido_assert_user_id_ptr(answer, 0), fido2().fido_assert_user_id_len(answer, 0));
     return {FIDO_OK, std::move(result)};
 }
 
@@ -164,7 +164,7 @@ SecurityKeyDevice::Outcome<PasskeyRegistration>
 SecurityKeyDevice::makeCredential(const PasskeyRegistrationRequest &request, const QByteArray &clientDataHash,
                                   bool verify, const std::optional<QString> &pin, int timeoutMs)
 {
-    fido_dev_set_timeout(m_device, timeoutMs);
+    fido2().fido_dev_set_timeout(m_device, timeoutMs);
     int status = FIDO_ERR_UNSUPPORTED_ALGORITHM;
     PasskeyRegistration registration;
     // The service's algorithms in its order; a key that refuses one is asked for the next.
@@ -183,36 +183,36 @@ int SecurityKeyDevice::makeCredentialWith(const PasskeyRegistrationRequest &requ
                                           bool verify, const std::optional<QString> &pin, int algorithm,
                                           PasskeyRegistration &registration)
 {
-    Credential credential(fido_cred_new());
+    Credential credential(fido2().fido_cred_new());
     if (!credential)
         return FIDO_ERR_INTERNAL;
     fido_cred_t *cred = credential.get();
-    fido_cred_set_type(cred, algorithm);
-    fido_cred_set_clientdata_hash(cred, data(clientDataHash), size_t(clientDataHash.size()));
-    fido_cred_set_rp(cred, request.relyingPartyId.toUtf8().constData(), request.relyingPartyName.toUtf8().constData());
-    fido_cred_set_user(cred, data(request.userId), size_t(request.userId.size()), request.userName.toUtf8().constData(),
+    fido2().fido_cred_set_type(cred, algorithm);
+    fido2().fido_cred_set_clientdata_hash(cred, data(clientDataHash), size_t(clientDataHash.size()));
+    fido2().fido_cred_set_rp(cred, request.relyingPartyId.toUtf8().constData(), request.relyingPartyName.toUtf8().constData());
+    fido2().fido_cred_set_user(cred, data(request.userId), size_t(request.userId.size()), request.userName.toUtf8().constData(),
                        request.userDisplayName.toUtf8().constData(), nullptr);
     for (const QByteArray &id : request.excludedCredentials)
-        fido_cred_exclude(cred, data(id), size_t(id.size()));
+        fido2().fido_cred_exclude(cred, data(id), size_t(id.size()));
     const bool residentKey = request.residentKey == QLatin1String("required") || request.residentKey == QLatin1String("preferred");
-    fido_cred_set_rk(cred, residentKey ? FIDO_OPT_TRUE : FIDO_OPT_OMIT);
+    fido2().fido_cred_set_rk(cred, residentKey ? FIDO_OPT_TRUE : FIDO_OPT_OMIT);
     if (verify && !pin)
-        fido_cred_set_uv(cred, FIDO_OPT_TRUE);
+        fido2().fido_cred_set_uv(cred, FIDO_OPT_TRUE);
     const PinText pinText(pin);
-    int status = fido_dev_make_cred(m_device, cred, pinText.get());
+    int status = fido2().fido_dev_make_cred(m_device, cred, pinText.get());
     // A key that keeps no passkeys, or has no room left, still makes one when it is only preferred.
     if ((status == FIDO_ERR_UNSUPPORTED_OPTION || status == FIDO_ERR_KEY_STORE_FULL)
         && request.residentKey == QLatin1String("preferred")) {
-        fido_cred_set_rk(cred, FIDO_OPT_OMIT);
-        status = fido_dev_make_cred(m_device, cred, pinText.get());
+        fido2().fido_cred_set_rk(cred, FIDO_OPT_OMIT);
+        status = fido2().fido_dev_make_cred(m_device, cred, pinText.get());
     }
     if (status != FIDO_OK)
         return status;
-    registration.credentialId = bytes(fido_cred_id_ptr(cred), fido_cred_id_len(cred));
-    const QByteArray authenticatorData = bytes(fido_cred_authdata_raw_ptr(cred), fido_cred_authdata_raw_len(cred));
+    registration.credentialId = bytes(fido2().fido_cred_id_ptr(cred), fido2().fido_cred_id_len(cred));
+    const QByteArray authenticatorData = bytes(fido2().fido_cred_authdata_raw_ptr(cred), fido2().fido_cred_authdata_raw_len(cred));
     registration.rawAttestationObject =
         request.keepAttestation
-            ? attestationObject(fido_cred_fmt(cred), bytes(fido_cred_attstmt_ptr(cred), fido_cred_attstmt_len(cred)),
+            ? attestationObject(fido2().fido_cred_fmt(cred), bytes(fido2().fido_cred_attstmt_ptr(cred), fido2().fido_cred_attstmt_len(cred)),
                                 authenticatorData)
             : attestationObject("none", QByteArray(), authenticatorData);
     return FIDO_OK;

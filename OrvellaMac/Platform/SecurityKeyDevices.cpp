@@ -1,6 +1,6 @@
 #include "SecurityKeyDevices.h"
 
-#include <fido.h>
+#include "Fido2Library.h"
 
 namespace {
 
@@ -11,16 +11,16 @@ constexpr size_t maximumKeys = 16;
 
 QStringList SecurityKeyDevices::paths()
 {
-    fido_dev_info_t *list = fido_dev_info_new(maximumKeys);
+    fido_dev_info_t *list = fido2().fido_dev_info_new(maximumKeys);
     if (!list)
         return {};
     size_t found = 0;
     QStringList paths;
-    if (fido_dev_info_manifest(list, maximumKeys, &found) == FIDO_OK) {
+    if (fido2().fido_dev_info_manifest(list, maximumKeys, &found) == FIDO_OK) {
         for (size_t i = 0; i < found; ++i)
-            paths.append(QString::fromUtf8(fido_dev_info_path(fido_dev_info_ptr(list, i))));
+            paths.append(QString::fromUtf8(fido2().fido_dev_info_path(fido2().fido_dev_info_ptr(list, i))));
     }
-    fido_dev_info_free(&list, maximumKeys);
+    fido2().fido_dev_info_free(&list, maximumKeys);
     return paths;
 }
 

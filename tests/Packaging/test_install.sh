@@ -72,7 +72,7 @@ for file in usr/bin/orvella-desktop usr/share/applications/$id.desktop usr/share
 done
 ! grep -qE 'tst_|service-double' <<<"$contents" || fail "the package holds test files"
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in libqt6widgets6 libqt6network6 libqt6dbus6 libssl3 libpsl5 libqt6svg6 libc6 fonts-noto-color-emoji fonts-noto-cjk qt6-translations-l10n; do
+for needed in libqt6widgets6 libqt6network6 libqt6dbus6 libssl3 libpsl5 libfido2-1 libqt6svg6 libc6 fonts-noto-color-emoji fonts-noto-cjk qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 ! grep -q orvella <<<"$depends" || fail "Depends names the package's own libraries: $depends"
