@@ -30,7 +30,8 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
             tr("No coding agent data"),
             tr("Set up Claude Code or Codex tracking on this computer to see tokens, cost and models here.")),
         contentHost, new InsightsSkeleton(9), this);
-    m_loadState->routeSetUpRequests(m_environment.openSetUp, m_environment.openDocs);
+    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, &CodingAgentPage::setUpThisMacRequested);
+    connect(m_loadState, &LoadStateView::openDocsRequested, this, &CodingAgentPage::openDocsRequested);
 
     m_frame.place(m_loadState);
 

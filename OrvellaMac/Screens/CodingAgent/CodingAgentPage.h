@@ -38,6 +38,12 @@ public:
     // None until the range is loaded.
     CodingAgentContent *content() const { return m_content; }
 
+Q_SIGNALS:
+    // The empty state's "Set Up This Computer…".
+    void setUpThisMacRequested();
+    // The empty state's "Open Docs".
+    void openDocsRequested();
+
 private:
     void bindResource();
     void syncContent();

@@ -87,22 +87,24 @@ void CodingAgentProviderLimits::arrange(int width)
     m_gaugeLayout->setSpacing(fits ? rowSpacing : columnSpacing);
 }
 
-CodingAgentRateLimitsCard::CodingAgentRateLimitsCard(const RateLimitSnapshot &snapshot, std::function<void()> onOpen,
+CodingAgentRateLimitsCard::CodingAgentRateLimitsCard(const RateLimitSnapshot &snapshot, bool offersOpen,
                                                      const QDateTime &now, QWidget *parent)
     : DashboardCard(Header{tr("Rate Limits"), std::nullopt, quotaUpdatedText(snapshot.latestUpdatedAt(), now),
-                           SectionHeader::Style::Overline, openLink(std::move(onOpen))},
+                           SectionHeader::Style::Overline, openLink(offersOpen)},
                     content(snapshot), true, parent)
 {
     setObjectName(QStringLiteral("codingAgentRateLimitsCard"));
+    // The link is made before the card, for its header.
+    if (auto *link = findChild<ChevronLinkButton *>(QStringLiteral("openCodingAgentLink")))
+        connect(link, &QPushButton::clicked, this, &CodingAgentRateLimitsCard::openRequested);
 }
 
-QWidget *CodingAgentRateLimitsCard::openLink(std::function<void()> onOpen)
+QWidget *CodingAgentRateLimitsCard::openLink(bool offersOpen)
 {
-    if (!onOpen)
+    if (!offersOpen)
         return nullptr;
     auto *link = new ChevronLinkButton(tr("Open Coding Agent"));
     link->setObjectName(QStringLiteral("openCodingAgentLink"));
-    QObject::connect(link, &QPushButton::clicked, link, [onOpen = std::move(onOpen)] { onOpen(); });
     return link;
 }
 

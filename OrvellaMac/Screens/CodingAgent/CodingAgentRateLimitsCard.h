@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QBoxLayout;
@@ -40,19 +39,23 @@ private:
     QList<QuotaGauge *> m_gauges;
 };
 
-// The compact "Rate Limits" card of dashboards: both agents' gauges side by side, with a link to
-// the coding-agent screen when the card is given one.
+// The compact "Rate Limits" card of dashboards: both agents' gauges side by side, with a link
+// that asks for the coding-agent screen when the card offers one.
 class CodingAgentRateLimitsCard : public DashboardCard
 {
     Q_OBJECT
 
 public:
-    CodingAgentRateLimitsCard(const RateLimitSnapshot &snapshot, std::function<void()> onOpen,
+    CodingAgentRateLimitsCard(const RateLimitSnapshot &snapshot, bool offersOpen,
                               const QDateTime &now = QDateTime::currentDateTimeUtc(), QWidget *parent = nullptr);
 
     QList<CodingAgentProviderLimits *> providers() const;
 
+Q_SIGNALS:
+    // "Open Coding Agent": the coding-agent screen.
+    void openRequested();
+
 private:
     static QWidget *content(const RateLimitSnapshot &snapshot);
-    static QWidget *openLink(std::function<void()> onOpen);
+    static QWidget *openLink(bool offersOpen);
 };

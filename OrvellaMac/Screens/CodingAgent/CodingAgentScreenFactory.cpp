@@ -30,16 +30,14 @@ std::function<QWidget *(CodingAgentStore &)> content(MacEnvironment &environment
     return [env, navigator](CodingAgentStore &store) -> QWidget * {
         // The set-up assistant exists only while the launch gate holds the window, so the empty
         // state's "Set Up This Computer…" opens Settings › This Computer, as the application menu does.
-        return new CodingAgentPage(store, CodingAgentEnvironment{
-                                              env->model().router(),
-                                              env->defaults(),
-                                              env->resourceUsage(),
-                                              [navigator] { navigator().openSettings(SettingsPane::thisMac); },
-                                              [env] {
-                                                  env->openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(),
-                                                                                       QStringLiteral("docs")));
-                                              },
-                                              {}});
+        auto *page = new CodingAgentPage(
+            store, CodingAgentEnvironment{env->model().router(), env->defaults(), env->resourceUsage(), {}});
+        QObject::connect(page, &CodingAgentPage::setUpThisMacRequested, page,
+                         [navigator] { navigator().openSettings(SettingsPane::thisMac); });
+        QObject::connect(page, &CodingAgentPage::openDocsRequested, page, [env] {
+            env->openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(), QStringLiteral("docs")));
+        });
+        return page;
     };
 }
 

@@ -184,7 +184,7 @@ void tst_CodingAgentCards::agentsShownByTheirQuotas()
     QCOMPARE(cardNames(&quotas), cards);
     QCOMPARE(quotas.findChildren<CodingAgentQuotaBar *>().size(), bars);
 
-    CodingAgentRateLimitsCard compact(snapshot, {}, now);
+    CodingAgentRateLimitsCard compact(snapshot, false, now);
     QStringList providers;
     for (const CodingAgentProviderLimits *limits : compact.providers())
         providers.append(limits->brand() == AgentBrand::claude ? "claudeQuotaCard" : "codexQuotaCard");
@@ -222,13 +222,14 @@ void tst_CodingAgentCards::rateLimitsCardLinkAndGauges()
         stats(detail({}), claude(iso(now.addSecs(3600)), 37, iso(now.addDays(3)), 58),
               codex({codexWindow("rate_limit:primary", 22)}, "plus", credits(false, true, "0"))),
         now);
-    CodingAgentRateLimitsCard without(snapshot, {}, now);
+    CodingAgentRateLimitsCard without(snapshot, false, now);
     QVERIFY(!without.findChild<ChevronLinkButton *>());
     QCOMPARE(without.header()->titleLabel()->text().toLower(), "rate limits");
     QCOMPARE(without.header()->subtitleLabel()->text(), *quotaUpdatedText(snapshot.latestUpdatedAt(), now));
 
     int opened = 0;
-    CodingAgentRateLimitsCard with(snapshot, [&opened] { ++opened; }, now);
+    CodingAgentRateLimitsCard with(snapshot, true, now);
+    connect(&with, &CodingAgentRateLimitsCard::openRequested, this, [&opened] { ++opened; });
     auto *link = with.findChild<ChevronLinkButton *>("openCodingAgentLink");
     QVERIFY(link);
     QCOMPARE(link->accessibleName(), "Open Coding Agent");
@@ -476,7 +477,7 @@ void tst_CodingAgentCards::renderings()
                                  }()).object().value("data").toObject()),
         now);
     QVERIFY(!loaded.detail.modelBreakdown().isEmpty());
-    CodingAgentRateLimitsCard card(RateLimitSnapshot(loaded, now), [] {}, now);
+    CodingAgentRateLimitsCard card(RateLimitSnapshot(loaded, now), true, now);
     card.resize(760, 220);
     Screenshots::save(&card, "codingagent-ratelimits-card");
     CodingAgentLanguageDonut donut(loaded.languageBreakdown);

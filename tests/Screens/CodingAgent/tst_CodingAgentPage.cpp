@@ -199,11 +199,11 @@ CodingAgentPage *tst_CodingAgentPage::showPage(int width)
     layout->setContentsMargins(0, 0, 0, 0);
     m_page = new CodingAgentPage(*m_store,
                                  CodingAgentEnvironment{*m_router, m_defaults->defaults(), nullptr,
-                                                        [this] { ++m_setUpRequests; }, {},
                                                         [this] {
                                                             return QDateTime::currentDateTimeUtc().addSecs(m_clockOffset);
                                                         }},
                                  m_window.get());
+    connect(m_page, &CodingAgentPage::setUpThisMacRequested, this, [this] { ++m_setUpRequests; });
     layout->addWidget(m_page);
     m_window->show();
     return m_page;
