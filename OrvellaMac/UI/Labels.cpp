@@ -1,5 +1,6 @@
 #include "Labels.h"
 
+#include "ClampedLabel.h"
 #include "DeferredTextSelection.h"
 #include "TextTint.h"
 #include "VisualColors.h"
@@ -13,6 +14,15 @@ QLabel *plain(const QString &text, QWidget *parent, const QString &objectName)
 {
     auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
+    if (!objectName.isEmpty())
+        label->setObjectName(objectName);
+    return label;
+}
+
+QLabel *clamped(const QString &text, int lines, QWidget *parent, const QString &objectName)
+{
+    auto *label = new ClampedLabel(text, parent);
+    label->setMaximumLineCount(lines);
     if (!objectName.isEmpty())
         label->setObjectName(objectName);
     return label;
@@ -112,6 +122,12 @@ QLabel *sized(QLabel *label, int pixelSize, bool semibold)
 QLabel *tinted(QLabel *label, const DualColor &colour)
 {
     TextTint::apply(label, colour);
+    return label;
+}
+
+QLabel *clickThrough(QLabel *label)
+{
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 

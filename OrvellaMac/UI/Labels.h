@@ -14,6 +14,9 @@ namespace Labels {
 
 // A plain-text label, named `objectName` when one is given.
 QLabel *plain(const QString &text, QWidget *parent = nullptr, const QString &objectName = {});
+// A plain-text label held to `lines` lines, the last one ended with an ellipsis where the text
+// does not fit (ClampedLabel), named `objectName` when one is given.
+QLabel *clamped(const QString &text, int lines, QWidget *parent = nullptr, const QString &objectName = {});
 // The user can select and copy its text with the mouse; the label takes the memory selection
 // needs only when the pointer first reaches it (DeferredTextSelection).
 QLabel *selectable(QLabel *label);
@@ -44,6 +47,9 @@ QLabel *titled(QLabel *label);
 // Its text in `colour`, resolved for the label's appearance now and again whenever it changes
 // (TextTint).
 QLabel *tinted(QLabel *label, const DualColor &colour);
+// The pointer's clicks and hovers pass through it to the widget beneath, as a clickable row's texts
+// let the row take them.
+QLabel *clickThrough(QLabel *label);
 // The visual kit's secondary text colour in the widget's palette, which its children inherit.
 void useSecondaryColour(QWidget *widget);
 

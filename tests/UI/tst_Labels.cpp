@@ -1,3 +1,4 @@
+#include "UI/ClampedLabel.h"
 #include "UI/Labels.h"
 #include "UI/VisualColors.h"
 
@@ -18,6 +19,9 @@ private Q_SLOTS:
     void tintedTakesTheAppearancesColour();
     void interactiveKeepsTheFocusItsFlagsBring_data();
     void interactiveKeepsTheFocusItsFlagsBring();
+    void clampedHoldsItsLines_data();
+    void clampedHoldsItsLines();
+    void clickThroughLetsTheRowTakeThePointer();
 };
 
 void tst_Labels::sizedSetsOnlyWhatIsAsked_data()
@@ -154,6 +158,43 @@ void tst_Labels::interactiveKeepsTheFocusItsFlagsBring()
     QCoreApplication::sendEvent(label, &enter);
     QCOMPARE(label->textInteractionFlags(), flags);
     QCOMPARE(label->focusPolicy(), focusLater);
+}
+
+void tst_Labels::clampedHoldsItsLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("one") << 1;
+    QTest::newRow("three") << 3;
+}
+
+void tst_Labels::clampedHoldsItsLines()
+{
+    QFETCH(int, lines);
+    const QString text = QStringLiteral("<b>A title</b> long enough to wrap onto many more lines than it may take in a narrow column");
+    QWidget parent;
+    QLabel *label = Labels::clamped(text, lines, &parent, QStringLiteral("title"));
+    QCOMPARE(label->objectName(), QStringLiteral("title"));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    auto *clamped = qobject_cast<ClampedLabel *>(label);
+    QVERIFY(clamped);
+    QCOMPARE(clamped->maximumLineCount(), lines);
+
+    const QStringList shown = clamped->shownLines(120);
+    QCOMPARE(shown.size(), lines);
+    QVERIFY(shown.last().endsWith(QChar(0x2026)));
+    QCOMPARE(label->text(), text);
+}
+
+// The label of a clickable row leaves the pointer to the row.
+void tst_Labels::clickThroughLetsTheRowTakeThePointer()
+{
+    QWidget row;
+    row.resize(200, 40);
+    QLabel *label = Labels::plain(QStringLiteral("Session"), &row);
+    label->setGeometry(0, 0, 200, 40);
+    QCOMPARE(row.childAt(10, 10), label);
+    QCOMPARE(Labels::clickThrough(label), label);
+    QCOMPARE(row.childAt(10, 10), nullptr);
 }
 
 QTEST_MAIN(tst_Labels)
