@@ -1,7 +1,6 @@
 #include "InspectorPane.h"
 
 #include "Badges.h"
-#include "ClampedLabel.h"
 #include "HairlineGround.h"
 #include "Labels.h"
 #include "Layouts.h"
@@ -21,17 +20,6 @@ namespace {
 QWidget *divider(QWidget *parent)
 {
     return new HairlineDivider(parent);
-}
-
-// A plain text held to `lines` lines: it wraps at word boundaries, or inside a word too long for a
-// line (a path, a JSON detail), and ends the last line with an ellipsis, never losing characters
-// at the edge.
-QLabel *clamped(const QString &text, int lines, QWidget *parent, const QString &objectName)
-{
-    auto *label = new ClampedLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setMaximumLineCount(lines);
-    return label;
 }
 
 } // namespace
@@ -73,10 +61,10 @@ InspectorHeader::InspectorHeader(const QString &title, const std::optional<QStri
         layout->addWidget(icon, 0, Qt::AlignLeft);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(3);
-    m_title = Labels::titled(Labels::selectable(clamped(title, 3, this, QStringLiteral("inspectorTitle"))));
+    m_title = Labels::titled(Labels::selectable(Labels::clamped(title, 3, this, QStringLiteral("inspectorTitle"))));
     titles->addWidget(m_title);
     if (subtitle) {
-        m_subtitle = Labels::secondary(Labels::selectable(clamped(*subtitle, 2, this, QStringLiteral("inspectorSubtitle"))));
+        m_subtitle = Labels::secondary(Labels::selectable(Labels::clamped(*subtitle, 2, this, QStringLiteral("inspectorSubtitle"))));
         if (monospacedSubtitle)
             Labels::monospaced(m_subtitle);
         titles->addWidget(m_subtitle);
