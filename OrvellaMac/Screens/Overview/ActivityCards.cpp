@@ -65,8 +65,7 @@ QPushButton *commandRow(const QString &program, qint64 count, QWidget *parent)
     auto *value = Labels::secondary(Labels::plain(formatGroupedInteger(count), row, QStringLiteral("commandCount")));
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QLabel *label : {static_cast<QLabel *>(name), value}) {
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        line->addWidget(label, label == name ? 1 : 0);
+        line->addWidget(Labels::clickThrough(label), label == name ? 1 : 0);
     }
     row->setMinimumHeight(line->sizeHint().height());
     return row;
