@@ -89,7 +89,7 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
         }
         if (isPresent(session.summaryContent)) {
             QLabel *body = Labels::wrapping(Labels::plain({}, content, QStringLiteral("summaryContent")));
-            if (const auto html = contentHtml(*session.summaryContent, SummaryLabels::linkColor())) {
+            if (const auto html = contentHtml(*session.summaryContent, SummaryLinks::color())) {
                 body->setTextFormat(Qt::RichText);
                 body->setText(spaced(*html));
                 body->setOpenExternalLinks(false);

@@ -2,6 +2,7 @@
 
 #include "SessionSummaryText.h"
 
+#include "UI/ClampedLabel.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/PlainToolTip.h"
@@ -40,7 +41,7 @@ SessionFilesEditedCard::SessionFilesEditedCard(const SessionDetailData &session,
         m_expand = new QPushButton(content);
         m_expand->setObjectName(QStringLiteral("expandFilesButton"));
         m_expand->setFlat(true);
-        SummaryLabels::styleAsLink(m_expand);
+        SummaryLinks::styleAsLink(m_expand);
         m_expand->setFont(SummaryFonts::subheadline(font()));
         connect(m_expand, &QPushButton::clicked, this, [this] { setShowsAll(!m_showsAll); });
         column->addWidget(m_expand, 0, Qt::AlignLeft);
@@ -78,7 +79,7 @@ QWidget *SessionFilesEditedCard::fileRow(const QString &path)
     auto *row = new QWidget(m_rows);
     row->setObjectName(QStringLiteral("fileRow"));
     auto *layout = Layouts::row(row, 8);
-    QLabel *text = SummaryLabels::elided(abbreviateHomePath(path), Qt::ElideLeft, row);
+    QLabel *text = new ClampedLabel(abbreviateHomePath(path), Qt::ElideLeft, row);
     text->setObjectName(QStringLiteral("filePath"));
     text->setFont(SummaryFonts::monospaced(font(), 11));
     text->setForegroundRole(QPalette::PlaceholderText);

@@ -117,7 +117,7 @@ QWidget *SessionHeaderStrip::buildIdentity(const SessionDetailData &session)
     details->setSpacing(8);
     const QFont subheadline = SummaryFonts::subheadline(font());
     if (SessionSummaryText::isPresent(session.projectPath)) {
-        QLabel *directory = SummaryLabels::elided(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, identity);
+        QLabel *directory = new ClampedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, identity);
         directory->setObjectName(QStringLiteral("sessionDirectory"));
         directory->setFont(SummaryFonts::monospaced(font(), 11));
         directory->setForegroundRole(QPalette::PlaceholderText);

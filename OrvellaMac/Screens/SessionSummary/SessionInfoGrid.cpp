@@ -3,6 +3,7 @@
 #include "SessionSummaryContext.h"
 #include "SessionSummaryText.h"
 
+#include "UI/Labels.h"
 #include "UI/PlainToolTip.h"
 #include "Stores/Timeline/TimelineText.h"
 #include "UI/Badges.h"
@@ -21,7 +22,7 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
     setObjectName(QStringLiteral("sessionInfoGrid"));
     setFont(SummaryFonts::callout(font()));
     const auto text = [this](const QString &value, bool monospaced = false) {
-        QLabel *label = SummaryLabels::plain(value, this);
+        QLabel *label = Labels::plain(value, this);
         label->setWordWrap(true);
         if (monospaced)
             label->setFont(SummaryFonts::monospaced(font(), 12));
@@ -52,7 +53,7 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
         QLabel *value = nullptr;
         if (const auto url = SessionSummaryText::repositoryURL(repository)) {
             auto *link = new ClampedLabel(repository, Qt::ElideMiddle, this);
-            link->setLink(SummaryLabels::linkColor());
+            link->setLink(SummaryLinks::color());
             link->setToolTip(plainToolTip(url->toString()));
             const QUrl target = *url;
             connect(link, &ClampedLabel::activated, this, [context, target] { context.openWebLink(target); });
@@ -64,14 +65,14 @@ SessionInfoGrid::SessionInfoGrid(const SessionDetailData &session, const Session
         add(tr("Repository"), value, repository);
     }
     if (isPresent(session.projectPath)) {
-        QLabel *directory = SummaryLabels::elided(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);
+        QLabel *directory = new ClampedLabel(abbreviateHomePath(*session.projectPath), Qt::ElideLeft, this);
         directory->setFont(SummaryFonts::monospaced(font(), 12));
         directory->setToolTip(plainToolTip(*session.projectPath));
         add(tr("Directory"), directory, *session.projectPath);
     }
     if (isPresent(session.entrypoint))
         add(tr("Entrypoint"), text(*session.entrypoint, true), *session.entrypoint);
-    QLabel *identifier = SummaryLabels::elided(session.sessionId, Qt::ElideMiddle, this);
+    QLabel *identifier = new ClampedLabel(session.sessionId, Qt::ElideMiddle, this);
     identifier->setFont(SummaryFonts::monospaced(font(), 12));
     identifier->setForegroundRole(QPalette::PlaceholderText);
     add(tr("Session ID"), identifier, session.sessionId);

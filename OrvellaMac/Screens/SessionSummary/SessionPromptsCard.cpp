@@ -23,7 +23,7 @@ QPushButton *linkButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
     button->setFlat(true);
-    SummaryLabels::styleAsLink(button);
+    SummaryLinks::styleAsLink(button);
     return button;
 }
 

@@ -38,13 +38,13 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     QLabel *label = nullptr;
     if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
         auto *link = new ClampedLabel(title, Qt::ElideMiddle, row);
-        link->setLink(SummaryLabels::linkColor());
+        link->setLink(SummaryLinks::color());
         link->setToolTip(plainToolTip(pullRequest.url));
         const QUrl target = *url;
         QObject::connect(link, &ClampedLabel::activated, row, [context, target] { context.openWebLink(target); });
         label = link;
     } else {
-        label = SummaryLabels::elided(title, Qt::ElideMiddle, row);
+        label = new ClampedLabel(title, Qt::ElideMiddle, row);
     }
     label->setObjectName(QStringLiteral("pullRequestLabel"));
     layout->addWidget(label, 1);

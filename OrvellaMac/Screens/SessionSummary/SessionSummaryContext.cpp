@@ -2,13 +2,9 @@
 
 #include "SessionSummaryText.h"
 
-#include "UI/Badges.h"
-#include "UI/ClampedLabel.h"
-
 #include <QUrl>
 
 #include <QFontDatabase>
-#include <QLabel>
 
 bool SessionSummaryContext::openWebLink(const QUrl &url) const
 {
@@ -38,43 +34,17 @@ QFont monospaced(const QFont &base, double points)
 
 } // namespace SummaryFonts
 
-namespace SummaryLabels {
+namespace SummaryLinks {
 
-QLabel *plain(const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
-    return label;
-}
-
-QLabel *secondary(const QString &text, QWidget *parent)
-{
-    QLabel *label = plain(text, parent);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-QColor linkColor()
+QColor color()
 {
     return QColor(0x3B82F6);
-}
-
-QString anchor(const QUrl &url, const QString &label)
-{
-    return QStringLiteral("<a href=\"%1\" style=\"color: %2; text-decoration: none\">%3</a>")
-        .arg(url.toString(QUrl::FullyEncoded).toHtmlEscaped(), linkColor().name(), label.toHtmlEscaped());
 }
 
 void styleAsLink(QWidget *button)
 {
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; }").arg(linkColor().name()));
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; color: %1; }").arg(color().name()));
 }
 
-QLabel *elided(const QString &text, Qt::TextElideMode mode, QWidget *parent)
-{
-    return new ClampedLabel(text, mode, parent);
-}
-
-} // namespace SummaryLabels
+} // namespace SummaryLinks

@@ -11,7 +11,6 @@
 
 #include <functional>
 
-class QLabel;
 class QWidget;
 
 // What the summary page and its cards need of the window around them. The workspace fills it
@@ -41,21 +40,14 @@ QFont monospaced(const QFont &base, double points);
 
 } // namespace SummaryFonts
 
-namespace SummaryLabels {
+// How the summary's cards draw their links.
+namespace SummaryLinks {
 
-// A plain-text label: service and user text is never read as markup.
-QLabel *plain(const QString &text, QWidget *parent = nullptr);
-// The same in the secondary text colour.
-QLabel *secondary(const QString &text, QWidget *parent = nullptr);
 // The colour of links and link-styled buttons: one blue that reads on light and dark cards
 // alike (rich text takes the application's link colour when it is parsed, so a per-appearance
 // colour would go stale when the appearance changes).
-QColor linkColor();
-// An anchor to `url` labelled with `label` (escaped here), in the link colour.
-QString anchor(const QUrl &url, const QString &label);
+QColor color();
 // A flat button that looks like a link.
 void styleAsLink(QWidget *button);
-// A one-line label cut with `mode` where it does not fit, that asks for its full text's width.
-QLabel *elided(const QString &text, Qt::TextElideMode mode, QWidget *parent = nullptr);
 
-} // namespace SummaryLabels
+} // namespace SummaryLinks
