@@ -25,26 +25,8 @@
 
 namespace {
 
-QLabel *plain(const QString &text, QWidget *parent, const QString &name = {})
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    if (!name.isEmpty())
-        label->setObjectName(name);
-    return label;
-}
-
-// One line, cut where it does not fit; the full text stays the label's own.
-QLabel *elided(const QString &text, QWidget *parent, const QString &name)
-{
-    auto *label = new ClampedLabel(text, parent);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setObjectName(name);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    return label;
-}
-
+using Labels::clickThrough;
+using Labels::plain;
 using Labels::secondary;
 
 QString escaped(const QString &text)
@@ -113,16 +95,22 @@ MenuBarSessionsCard::MenuBarSessionsCard(const std::vector<RecentSessionSummary>
         line->addWidget(icon);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(elided(session.displayTitle(), row, QStringLiteral("sessionTitle")));
-        texts->addWidget(secondary(elided(MenuBarTexts::sessionSubtitle(session, now), row, QStringLiteral("sessionSubtitle"))));
+        // One line each, cut where it does not fit.
+        QLabel *title = clickThrough(Labels::clamped(session.displayTitle(), 1, row, QStringLiteral("sessionTitle")));
+        QLabel *subtitle = secondary(
+            clickThrough(Labels::clamped(MenuBarTexts::sessionSubtitle(session, now), 1, row, QStringLiteral("sessionSubtitle"))));
+        for (QLabel *text : {title, subtitle}) {
+            text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+            texts->addWidget(text);
+        }
         line->addLayout(texts, 1);
         line->addSpacing(4);
         auto *figures = new QVBoxLayout;
         figures->setSpacing(1);
-        auto *cost = plain(MenuBarTexts::cost(session.costUsd), row, QStringLiteral("sessionCost"));
+        auto *cost = clickThrough(plain(MenuBarTexts::cost(session.costUsd), row, QStringLiteral("sessionCost")));
         cost->setAlignment(Qt::AlignRight);
         figures->addWidget(cost);
-        auto *tokens = secondary(plain(formatLocalizedCompactInt(session.tokens), row, QStringLiteral("sessionTokens")));
+        auto *tokens = secondary(clickThrough(plain(formatLocalizedCompactInt(session.tokens), row, QStringLiteral("sessionTokens"))));
         tokens->setAlignment(Qt::AlignRight);
         figures->addWidget(tokens);
         line->addLayout(figures);
@@ -165,8 +153,8 @@ MenuBarTodayCard::MenuBarTodayCard(const std::optional<TodaySpendCalculator::Spe
         auto *cell = new QWidget(card());
         auto *column = Layouts::column(cell, 1, QMargins(12, 10, 12, 10));
         const QString name = index == 0 ? QStringLiteral("todayTokens") : QStringLiteral("todayCost");
-        column->addWidget(Labels::sized(plain(cells[index].first, cell, name), 20, true));
-        column->addWidget(secondary(plain(cells[index].second, cell)));
+        column->addWidget(Labels::sized(clickThrough(plain(cells[index].first, cell, name)), 20, true));
+        column->addWidget(secondary(clickThrough(plain(cells[index].second, cell))));
         cell->setAccessibleName(cells[index].second + QStringLiteral(", ") + cells[index].first);
         row->addWidget(cell, 1);
     }
@@ -228,13 +216,13 @@ MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, QWidget 
     case MenuBarDaemonStatus::Kind::running: {
         row->addWidget(new MenuBarStatusDot(Palette::success, 7, card()));
         const QString text = status.text.isEmpty() ? tr("Running · ").trimmed() : tr("Running · %1").arg(status.text);
-        row->addWidget(plain(text, card(), QStringLiteral("daemonText")), 1);
+        row->addWidget(clickThrough(plain(text, card(), QStringLiteral("daemonText"))), 1);
         break;
     }
     case MenuBarDaemonStatus::Kind::stopped: {
         row->addWidget(new MenuBarStatusDot(Palette::danger, 7, card()));
+        // Not passed through: it shows the failure as its tooltip.
         auto *text = plain(tr("Not responding"), card(), QStringLiteral("daemonText"));
-        text->setAttribute(Qt::WA_TransparentForMouseEvents, false);
         text->setToolTip(escaped(status.text));
         row->addWidget(text, 1);
         row->addSpacing(4);
@@ -246,7 +234,7 @@ MenuBarDaemonCard::MenuBarDaemonCard(const MenuBarDaemonStatus &status, QWidget 
     }
     case MenuBarDaemonStatus::Kind::unknown:
         row->addWidget(new MenuBarStatusDot(Palette::mutedText, 7, card()));
-        row->addWidget(secondary(plain(tr("Checking the daemon…"), card(), QStringLiteral("daemonText"))), 1);
+        row->addWidget(secondary(clickThrough(plain(tr("Checking the daemon…"), card(), QStringLiteral("daemonText")))), 1);
         break;
     }
     contentLayout()->addLayout(row);
@@ -259,12 +247,9 @@ MenuBarHeader::MenuBarHeader(QWidget *parent) : QWidget(parent)
     row->addWidget(new MenuBarAppIcon(26, this));
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
-    auto *title = plain(tr("Orvella"), this);
-    QFont bold = title->font();
-    bold.setWeight(QFont::DemiBold);
-    title->setFont(bold);
+    auto *title = Labels::weighted(clickThrough(plain(tr("Orvella"), this)), QFont::DemiBold);
     titles->addWidget(title);
-    m_status = secondary(plain(QString(), this, QStringLiteral("menuBarStatus")));
+    m_status = secondary(clickThrough(plain(QString(), this, QStringLiteral("menuBarStatus"))));
     titles->addWidget(m_status);
     row->addLayout(titles, 1);
     m_refresh = new MenuBarIconButton(tr("Refresh"), QStringLiteral("arrow.clockwise"), this);

@@ -1,5 +1,6 @@
 #include "MenuBarKit.h"
 
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/SymbolPainter.h"
 #include "UI/VisualColors.h"
@@ -121,12 +122,7 @@ QAbstractButton *makeMenuBarShowAllButton(QWidget *parent)
 
 QLabel *makeMenuBarEmptyRow(const QString &text, QWidget *parent)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QStringLiteral("menuBarEmptyRow"));
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
+    return Labels::secondary(Labels::wrapping(Labels::plain(text, parent, QStringLiteral("menuBarEmptyRow"))));
 }
 
 MenuBarStatusDot::MenuBarStatusDot(AdaptiveColor color, int size, QWidget *parent)
@@ -204,16 +200,10 @@ MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, QWidget 
     auto *row = new MenuBarRowButton(8, 0, 7, parent);
     row->setFixedHeight(28);
     auto *layout = Layouts::row(row, 8, row->padding());
-    auto *label = new QLabel(title, row);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    layout->addWidget(label);
+    layout->addWidget(Labels::clickThrough(Labels::plain(title, row)));
     layout->addStretch(1);
     const QKeySequence sequence(QKeyCombination(Qt::ControlModifier, Qt::Key(key.toUpper().unicode())));
-    auto *hint = new QLabel(sequence.toString(QKeySequence::NativeText), row);
-    hint->setObjectName(QStringLiteral("menuBarShortcutHint"));
-    hint->setTextFormat(Qt::PlainText);
-    hint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QLabel *hint = Labels::clickThrough(Labels::plain(sequence.toString(QKeySequence::NativeText), row, QStringLiteral("menuBarShortcutHint")));
     QPalette muted = hint->palette();
     muted.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, muted));
     hint->setPalette(muted);
