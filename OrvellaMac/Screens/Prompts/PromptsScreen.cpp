@@ -7,11 +7,9 @@
 #include "UI/CardSurface.h"
 #include "UI/ChoiceChips.h"
 #include "UI/DetachedTask.h"
-#include "UI/ActivationRefreshModifier.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/Layouts.h"
+#include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
 
@@ -35,9 +33,11 @@ constexpr PromptsDateRangeFilter ranges[] = {PromptsDateRangeFilter::sevenDays, 
 } // namespace
 
 PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context))
+    : QWidget(parent)
+    , m_store(store)
+    , m_context(std::move(context))
+    , m_frame(this, QStringLiteral("prompts"), tr("Prompts"))
 {
-    setObjectName(QStringLiteral("promptsScreen"));
     m_search = new QLineEdit(store.keyword(), this);
     m_search->setObjectName(QStringLiteral("promptsSearch"));
     m_search->setPlaceholderText(tr("Search prompts"));
@@ -75,10 +75,10 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     m_loadState->followState(&store.sessions());
     const auto refreshStore = whileAlive(&store, [](PromptsStore &prompts) { return prompts.refresh(); });
     m_loadState->setRetry(refreshStore);
-
-    auto *layout = Layouts::column(this, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(m_loadState, 1);
+    m_frame.place(m_loadState);
+    // The filters are the subtitle; Refresh, the refresh on activation and the first load act on
+    // the sessions of the filters in force.
+    m_frame.bindPage(&store.sessions(), ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt});
 
     connect(m_search, &QLineEdit::returnPressed, this, [this] { apply(m_search->text(), std::nullopt, std::nullopt); });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -100,33 +100,19 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     }
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &PromptsScreenContent::followFirstSession);
     connect(m_list, &PromptsSessionList::selectionChanged, this, &PromptsScreenContent::showPane);
-    auto *refresh = new RefreshCommandModifier(this, refreshStore);
-    const auto syncRefresh = [this, refresh] {
-        refresh->setIsRefreshing(m_store.sessions().isRefreshing());
-        refresh->setLastUpdated(m_store.sessions().lastUpdated());
-    };
-    connect(&store.sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefresh);
-    connect(&store.sessions(), &LoadableResourceBase::lastUpdatedChanged, this, syncRefresh);
-    syncRefresh();
-    m_header->setRefresh(refresh);
-    if (m_context.defaults)
-        ActivationRefreshModifier::attach(this, &store.sessions(), *m_context.defaults, m_context.resourceUsage);
     syncSubtitle();
     syncEmptyPreset();
     const auto *loaded = store.sessions().state().value();
     m_firstId = loaded && !loaded->empty() ? std::optional(loaded->front().id) : std::nullopt;
     showPane();
-    new FirstShowLoad(this, &store.sessions());
 }
 
 void PromptsScreenContent::buildHeader()
 {
-    m_header = new ScreenHeader(tr("Prompts"), this);
-    m_header->subtitleLabel()->setObjectName(QStringLiteral("promptsSubtitle"));
     m_search->setMinimumWidth(220);
-    m_header->addToolWidget(m_search);
-    m_header->addToolWidget(m_client);
-    m_header->addToolWidget(m_range);
+    m_frame.header()->addToolWidget(m_search);
+    m_frame.header()->addToolWidget(m_client);
+    m_frame.header()->addToolWidget(m_range);
 }
 
 void PromptsScreenContent::apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,
@@ -150,7 +136,7 @@ QString PromptsScreenContent::subtitle() const
 
 void PromptsScreenContent::syncSubtitle()
 {
-    m_header->setSubtitle(subtitle());
+    m_frame.header()->setSubtitle(subtitle());
     m_client->setSelection(int(m_store.client()));
     m_range->setCurrentIndex(m_range->findData(PromptsFilters::days(m_store.range())));
 }

@@ -3,6 +3,7 @@
 #include "PromptsContext.h"
 
 #include "Stores/Prompts/PromptsStore.h"
+#include "UI/ListScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -36,9 +37,7 @@ public:
     PromptsSessionList *sessionList() const { return m_list; }
     QWidget *readingPane() const { return m_pane; }
     LoadStateView *loadStateView() const { return m_loadState; }
-    ScreenHeader *header() const { return m_header; }
-
-protected:
+    ScreenHeader *header() const { return m_frame.header(); }
 
 private:
     void apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,
@@ -51,10 +50,10 @@ private:
 
     PromptsStore &m_store;
     PromptsContext m_context;
+    ListScreenFrame m_frame;
     QLineEdit *m_search;
     ChoiceChips *m_client;
     QComboBox *m_range;
-    ScreenHeader *m_header;
     LoadStateView *m_loadState;
     PromptsSessionList *m_list;
     QWidget *m_paneHost;
