@@ -78,10 +78,12 @@ set(ORVELLA_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvella-desktop)
 set(ORVELLA_INCLUDE_ROOTS ${CMAKE_BINARY_DIR}/include)
 
 # Three precompiled headers, each built once and reused by every target of its kind.
-# orvella_library_soname(OUT PREFIX): the soname of the library a pkg_check_modules(PREFIX …)
-# found, for code that loads it by name when first needed instead of linking it. The package
-# depends on each such library by name (see packaging/), since nothing links it.
+# orvella_library_soname(OUT PREFIX [PACKAGE name]): the soname of the library a
+# pkg_check_modules(PREFIX …) found, for code that loads it by name when first needed instead of
+# linking it. The package depends on each such library by name (see packaging/), since nothing
+# links it: on the Debian package named after the soname, or on PACKAGE where the two differ.
 function(orvella_library_soname out prefix)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "PACKAGE" "")
   foreach(library ${${prefix}_LINK_LIBRARIES})
     if(library MATCHES "\\.so")
       execute_process(COMMAND ${CMAKE_OBJDUMP} -p "${library}" OUTPUT_VARIABLE headers ERROR_QUIET)
@@ -89,7 +91,11 @@ function(orvella_library_soname out prefix)
       set(soname "${CMAKE_MATCH_1}")
       if(soname)
         set(${out} "${soname}" PARENT_SCOPE)
-        set_property(GLOBAL APPEND PROPERTY ORVELLA_LOADED_SONAMES "${soname}")
+        if(arg_PACKAGE)
+          set_property(GLOBAL APPEND PROPERTY ORVELLA_LOADED_PACKAGES "${arg_PACKAGE}")
+        else()
+          set_property(GLOBAL APPEND PROPERTY ORVELLA_LOADED_SONAMES "${soname}")
+        endif()
         return()
       endif()
     endif()

@@ -13,7 +13,7 @@
 #include <QLoggingCategory>
 #include <QVariantMap>
 
-#include <openssl/crypto.h>
+#include <string.h>
 
 #include <utility>
 
@@ -92,14 +92,15 @@ struct DeleteLater
     void operator()(QObject *object) const { object->deleteLater(); }
 };
 
-// Overwrites a decrypted copy that nothing else shares before it is dropped.
+// Overwrites a decrypted copy that nothing else shares before it is dropped (with glibc's
+// explicit_bzero, which the compiler may not leave out, so plain sessions need no libcrypto).
 struct WipeOnDrop
 {
     QByteArray &bytes;
     ~WipeOnDrop()
     {
         if (bytes.isDetached() && !bytes.isEmpty())
-            OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+            explicit_bzero(bytes.data(), size_t(bytes.size()));
     }
 };
 

@@ -33,6 +33,8 @@ strays=$(find "$tmp/root" \( -name 'tst_*' -o -name 'bench_*' -o -name 'fuzz_*' 
 deps=$(env -u LD_LIBRARY_PATH ldd "$usr/bin/orvella-desktop")
 ! grep -q "not found" <<<"$deps" || fail "unresolved libraries: $(grep 'not found' <<<"$deps")"
 ! grep -q "$build" <<<"$deps" || fail "libraries resolved from the build folder"
+# The libraries loaded by name when first needed are not mapped at start.
+! grep -qE '^\s*lib(crypto|ssl|fido2|psl)\.' <<<"$deps" || fail "linked to a library it loads when needed: $deps"
 for library in "$usr"/lib/*/orvella-desktop/*.so "$usr"/lib/orvella-desktop/*.so; do
   [ -e "$library" ] || continue
   ! env -u LD_LIBRARY_PATH ldd "$library" | grep -q "not found" || fail "unresolved libraries of $library"

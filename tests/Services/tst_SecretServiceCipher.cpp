@@ -1,5 +1,8 @@
 #include "Services/SecretServiceCipher.h"
 
+#include "Services/CryptoLibrary.h"
+
+#include <QRegularExpression>
 #include <QTest>
 
 // Both ends of a session's key agreement, and what a cipher refuses: public values outside the
@@ -48,6 +51,10 @@ private Q_SLOTS:
     void refusesUnusableValues();
     void sealsNothingBeforeAgreement();
     void plainPassesSecretsUnchanged();
+    void loadsTheSystemsLibcrypto();
+    void refusesLibrariesItCannotUse_data();
+    void refusesLibrariesItCannotUse();
+    void passesNothingWithoutLibcrypto();
 };
 
 void tst_SecretServiceCipher::agreedKeysOpenEachOthersSecrets_data()
@@ -162,6 +169,44 @@ void tst_SecretServiceCipher::plainPassesSecretsUnchanged()
     QCOMPARE(sealed->parameters, QByteArray());
     QCOMPARE(sealed->value, QByteArray("jwt"));
     QCOMPARE(cipher.open({{}, "jwt"}), std::optional<QByteArray>("jwt"));
+}
+
+void tst_SecretServiceCipher::loadsTheSystemsLibcrypto()
+{
+    const CryptoLibrary *crypto = CryptoLibrary::get();
+    QVERIFY(crypto);
+    QCOMPARE(CryptoLibrary::get(), crypto);
+}
+
+void tst_SecretServiceCipher::refusesLibrariesItCannotUse_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("not installed") << QStringLiteral("liborvella-no-such-crypto.so.3");
+    // Loads, but has none of libcrypto's functions.
+    QTest::newRow("another library") << QStringLiteral("libz.so.1");
+}
+
+void tst_SecretServiceCipher::refusesLibrariesItCannotUse()
+{
+    QFETCH(QString, name);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The keyring's session can't be encrypted: ")));
+    QVERIFY(!CryptoLibrary::load(name));
+}
+
+// Where libcrypto is missing, a session that was to be encrypted fails instead of passing
+// secrets in the clear.
+void tst_SecretServiceCipher::passesNothingWithoutLibcrypto()
+{
+    SecretServiceCipher cipher(nullptr);
+    QVERIFY(cipher.isPlain());
+    QVERIFY(!cipher.generateKeyPair());
+    QVERIFY(!cipher.isPlain());
+    QCOMPARE(cipher.publicKey(), QByteArray());
+    SecretServiceCipher service;
+    QVERIFY(service.generateKeyPair());
+    QVERIFY(!cipher.agree(service.publicKey()));
+    QCOMPARE(cipher.seal("jwt"), std::nullopt);
+    QCOMPARE(cipher.open({QByteArray(16, 'i'), QByteArray(16, 'x')}), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(tst_SecretServiceCipher)
