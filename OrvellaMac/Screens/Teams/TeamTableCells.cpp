@@ -5,7 +5,6 @@
 #include "UI/Layouts.h"
 #include "UI/QuotaViews.h"
 #include "UI/SymbolIcon.h"
-#include "UI/TextTint.h"
 #include "UI/VisualColors.h"
 
 #include <QCoreApplication>
@@ -29,9 +28,9 @@ QLabel *TeamTableCells::hiddenValue(QWidget *parent)
     QFont italic = label->font();
     italic.setItalic(true);
     label->setFont(italic);
-    label->setToolTip(plainToolTip(QCoreApplication::translate("HiddenValueText", "This member doesn't share it with the team")));
-    TextTint::apply(label, VisualColors::muted());
-    return label;
+    label->setToolTip(
+        plainToolTip(QCoreApplication::translate("HiddenValueText", "This member doesn't share it with the team")));
+    return Labels::tinted(label, VisualColors::muted());
 }
 
 QuotaWindowCell::QuotaWindowCell(const std::optional<TeamQuotaWindow> &window, bool isShared, const QString &label,
