@@ -9,6 +9,7 @@
 #include "UI/BrandViews.h"
 #include "UI/CardSurface.h"
 #include "UI/DetachedTask.h"
+#include "UI/Labels.h"
 #include "UI/ListScreenContext.h"
 #include "UI/Formatters.h"
 #include "UI/InspectorSplitView.h"
@@ -24,7 +25,6 @@
 #include "UI/PlainToolTip.h"
 #include "UI/SharedVocabulary.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -87,11 +87,7 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     nameFont.setWeight(QFont::DemiBold);
     name->setFont(nameFont);
     names->addWidget(name);
-    auto *path = new QLabel(abbreviateHomePath(project.pwd), card);
-    path->setObjectName(QStringLiteral("projectPath"));
-    path->setTextFormat(Qt::PlainText);
-    path->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    path->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *path = Labels::selectable(Labels::monospaced(Labels::plain(abbreviateHomePath(project.pwd), card, QStringLiteral("projectPath"))));
     path->setToolTip(plainToolTip(project.pwd));
     names->addWidget(path);
     auto *hostRow = new QHBoxLayout;
