@@ -16,6 +16,7 @@
 #include "UI/SegmentedPicker.h"
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
+#include "UI/VisualColors.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -48,18 +49,6 @@ protected:
         painter.fillPath(shape, fill);
     }
 };
-
-QLabel *caption(const QString &text, QWidget *parent)
-{
-    auto *label = Labels::plain(text, parent);
-    QFont font = label->font();
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, label->palette()));
-    label->setPalette(palette);
-    return label;
-}
 
 // A rounded panel filled with the inset colour and outlined by a hairline.
 class InsetPanel : public QWidget
@@ -192,7 +181,7 @@ QWidget *BadgeEmbedCard::buildPickers(QWidget *parent)
     auto group = [&](const QString &title, QWidget *control) {
         auto *box = new QVBoxLayout;
         box->setSpacing(6);
-        box->addWidget(caption(title, pickers));
+        box->addWidget(Labels::tinted(Labels::weighted(Labels::plain(title, pickers), QFont::DemiBold), VisualColors::muted()));
         box->addWidget(control, 0, Qt::AlignLeft);
         row->addLayout(box);
     };
@@ -310,10 +299,7 @@ QWidget *BadgeEmbedCard::buildCodeBlock(QWidget *parent)
     rule->setFrameShape(QFrame::HLine);
     rule->setFixedHeight(1);
     column->addWidget(rule);
-    auto *text = Labels::plain(snippet(), block);
-    text->setObjectName(QStringLiteral("snippetText"));
-    text->setWordWrap(true);
-    text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *text = Labels::selectable(Labels::wrapping(Labels::plain(snippet(), block, QStringLiteral("snippetText"))));
     text->setFont(QFont(QStringLiteral("monospace")));
     text->setContentsMargins(12, 12, 12, 12);
     column->addWidget(text);
@@ -351,7 +337,7 @@ QWidget *BadgeEmbedCard::buildMoreBadges(QWidget *parent)
     auto *more = new QWidget(parent);
     more->setObjectName(QStringLiteral("moreBadges"));
     auto *flow = new FlowLayout(12, 8, more);
-    flow->addWidget(caption(tr("More Badges"), more));
+    flow->addWidget(Labels::tinted(Labels::weighted(Labels::plain(tr("More Badges"), more), QFont::DemiBold), VisualColors::muted()));
     for (EmbedBadgeKind kind : EmbedBadges::otherKinds(m_store.embed().kind)) {
         auto *button = new BadgeKindButton(EmbedBadgePreview::make(kind, m_data.user, std::nullopt, m_data.costPublic), more);
         button->setObjectName(QStringLiteral("moreBadge-") + EmbedBadges::rawValue(kind));

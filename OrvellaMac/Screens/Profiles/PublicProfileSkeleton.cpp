@@ -11,11 +11,6 @@
 
 namespace {
 
-QLabel *text(const QString &value, QWidget *parent, int pixelSize = 0, bool semibold = false)
-{
-    return Labels::sized(Labels::plain(value, parent), pixelSize, semibold);
-}
-
 QWidget *header(QWidget *parent)
 {
     auto *box = new QWidget(parent);
@@ -30,8 +25,8 @@ QWidget *header(QWidget *parent)
     names->setSpacing(4);
     // Centred at their own height: the redaction covers a label's text from its top edge.
     names->addStretch();
-    names->addWidget(text(PublicProfileSkeleton::tr("Placeholder Name"), parent, 22, true));
-    names->addWidget(text(QStringLiteral("@placeholder"), parent));
+    names->addWidget(Labels::sized(Labels::plain(PublicProfileSkeleton::tr("Placeholder Name"), parent), 22, true));
+    names->addWidget(Labels::plain(QStringLiteral("@placeholder"), parent));
     names->addStretch();
     row->addLayout(names);
     row->addStretch();
@@ -48,8 +43,8 @@ QWidget *statistics(int count, QWidget *parent)
     for (int index = 0; index < count; ++index) {
         auto *statistic = new QVBoxLayout;
         statistic->setSpacing(3);
-        statistic->addWidget(text(QStringLiteral("12,345"), tile, 20, true));
-        QLabel *caption = text(QStringLiteral("Placeholder"), tile);
+        statistic->addWidget(Labels::sized(Labels::plain(QStringLiteral("12,345"), tile), 20, true));
+        QLabel *caption = Labels::plain(QStringLiteral("Placeholder"), tile);
         caption->setObjectName(QStringLiteral("profileSkeletonStatistic"));
         statistic->addWidget(caption);
         row->addLayout(statistic);
@@ -62,9 +57,9 @@ QLayout *section(QWidget *parent)
 {
     auto *column = new QVBoxLayout;
     column->setSpacing(8);
-    column->addWidget(text(PublicProfileSkeleton::tr("Section title"), parent, 0, true));
-    column->addWidget(text(PublicProfileSkeleton::tr("Placeholder value for a profile still loading"), parent));
-    column->addWidget(text(PublicProfileSkeleton::tr("Placeholder value"), parent));
+    column->addWidget(Labels::sized(Labels::plain(PublicProfileSkeleton::tr("Section title"), parent), 0, true));
+    column->addWidget(Labels::plain(PublicProfileSkeleton::tr("Placeholder value for a profile still loading"), parent));
+    column->addWidget(Labels::plain(PublicProfileSkeleton::tr("Placeholder value"), parent));
     return column;
 }
 

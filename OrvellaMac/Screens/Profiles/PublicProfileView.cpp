@@ -128,21 +128,13 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(4);
-    auto *name = Labels::plain(profile.name().isEmpty() ? profile.login() : profile.name(), this);
-    name->setObjectName(QStringLiteral("profileName"));
-    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont nameFont = name->font();
-    if (avatarSize >= 60)
-        nameFont.setPixelSize(22);
-    nameFont.setWeight(QFont::DemiBold);
-    name->setFont(nameFont);
+    QLabel *name = Labels::sized(
+        Labels::selectable(Labels::plain(profile.name().isEmpty() ? profile.login() : profile.name(), this, QStringLiteral("profileName"))),
+        avatarSize >= 60 ? 22 : 0, true);
     texts->addWidget(name);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(8);
-    auto *login = Labels::plain(QStringLiteral("@") + profile.login(), this);
-    login->setObjectName(QStringLiteral("profileLogin"));
-    login->setForegroundRole(QPalette::PlaceholderText);
-    login->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *login = Labels::selectable(Labels::secondary(Labels::plain(QStringLiteral("@") + profile.login(), this, QStringLiteral("profileLogin"))));
     badges->addWidget(login);
     if (kestrove) {
         auto *capsule = new CapsuleBadge(tr("Kestrove"), DualColor::from(Palette::accentIndigo), std::nullopt, this);
