@@ -16,12 +16,14 @@
 #include "UI/FocusedValues.h"
 #include "UI/InspectorPane.h"
 #include "UI/LoadStateView.h"
+#include "UI/ScreenHeader.h"
 
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QStyle>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -432,6 +435,41 @@ private Q_SLOTS:
         QVERIFY(TestSupport::runTask(content->refresh()).finished);
         QCOMPARE(m_service->requests(kDetail).size(), 3);
         QCOMPARE(m_service->requests(kTimeline).size(), 2);
+    }
+
+    // The workspace's header is its toolbar alone, as the window carries the title: the tab
+    // picker in the middle of the room before the toolbar, then Open in New Window, Refresh and
+    // the inspector toggle, in that order; Refresh asks for the detail again.
+    void toolbarCarriesThePickerAndTheCommands()
+    {
+        SessionWorkspaceContent *content = open();
+        QVERIFY(content);
+        auto *header = content->findChild<ScreenHeader *>();
+        QVERIFY(header);
+        QVERIFY(!header->titleLabel()->isVisible());
+        QStringList items;
+        QAction *refresh = nullptr;
+        for (QAction *action : content->toolbar()->actions()) {
+            if (!action->isVisible() || action->isSeparator())
+                continue;
+            const QWidget *widget = content->toolbar()->widgetForAction(action);
+            items << (action->objectName().isEmpty() && widget ? widget->objectName() : action->objectName());
+            if (action->objectName() == QLatin1String("refreshAction"))
+                refresh = action;
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("openInNewWindow"), QStringLiteral("refreshAction"),
+                                     QStringLiteral("inspectorToggle")}));
+        const auto *picker = content->findChild<QWidget *>(QStringLiteral("sessionTabPicker"));
+        const QRect pickerRect(picker->mapTo(header, QPoint()), picker->size());
+        const QRect toolbar = content->toolbar()->geometry();
+        QVERIFY(pickerRect.right() < toolbar.left());
+        const int middle = (header->layout()->contentsRect().left() + toolbar.left()) / 2;
+        QVERIFY2(std::abs(pickerRect.center().x() - middle) <= header->layout()->spacing(),
+                 qPrintable(QStringLiteral("%1, not %2").arg(pickerRect.center().x()).arg(middle)));
+        QVERIFY(refresh);
+        const auto sent = m_service->requests(kDetail).size();
+        refresh->trigger();
+        QTRY_COMPARE(m_service->requests(kDetail).size(), sent + 1);
     }
 
     void timelineCommandsFollowTheTab()
