@@ -18,7 +18,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current, Actions actions,
+TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current,
                            QNetworkAccessManager *images, QWidget *parent)
     : QToolButton(parent)
 {
@@ -53,22 +53,13 @@ TeamSwitcher::TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamLi
             entry->setIcon(SymbolIcon::icon(symbol));
             entry->setData(symbol);
         }
-        connect(entry, &QAction::triggered, this, [team, select = actions.onSelect] {
-            if (select)
-                select(team);
-        });
+        connect(entry, &QAction::triggered, this, [this, team] { Q_EMIT selectRequested(team); });
     }
     menu->addSeparator();
     QAction *all = menu->addAction(tr("All Teams…"));
-    connect(all, &QAction::triggered, this, [show = actions.onShowAll] {
-        if (show)
-            show();
-    });
+    connect(all, &QAction::triggered, this, &TeamSwitcher::showAllRequested);
     QAction *create = menu->addAction(tr("New Team…"));
-    connect(create, &QAction::triggered, this, [create = actions.onCreate] {
-        if (create)
-            create();
-    });
+    connect(create, &QAction::triggered, this, &TeamSwitcher::createRequested);
     setMenu(menu);
 }
 
@@ -91,11 +82,10 @@ QString TeamSwitcher::entrySymbol(const TeamListItem &team, const std::optional<
     return {};
 }
 
-InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
-                                       std::function<void()> onShowAll, QNetworkAccessManager *images, QWidget *parent)
+InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, QNetworkAccessManager *images,
+                                       QWidget *parent)
     : QFrame(parent, Qt::Popup)
     , m_store(std::move(store))
-    , m_onAccepted(std::move(onAccepted))
     , m_images(images)
 {
     setObjectName(QStringLiteral("invitationsPopover"));
@@ -121,10 +111,7 @@ InvitationsPopover::InvitationsPopover(std::shared_ptr<TeamsStore> store, std::f
     auto *showAll = new QPushButton(tr("Show All…"));
     showAll->setObjectName(QStringLiteral("showAllInvitations"));
     showAll->setFlat(true);
-    connect(showAll, &QPushButton::clicked, this, [onShowAll = std::move(onShowAll)] {
-        if (onShowAll)
-            onShowAll();
-    });
+    connect(showAll, &QPushButton::clicked, this, &InvitationsPopover::showAllRequested);
     footer->addWidget(showAll);
     layout->addLayout(footer);
     connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &InvitationsPopover::rebuild);
@@ -157,8 +144,13 @@ void InvitationsPopover::rebuild()
         return;
     }
     const size_t shown = std::min(pending.size(), size_t(maximumRows));
+    // The answer outlives its row; the popover, which outlives the rows it rebuilds, reports it.
+    const auto accepted = [popover = QPointer<InvitationsPopover>(this)](qint64 teamId) {
+        if (popover)
+            Q_EMIT popover->invitationAccepted(teamId);
+    };
     for (size_t i = 0; i < shown; ++i) {
-        auto *row = new InvitationRow(m_store, pending[i], true, m_onAccepted, m_images, m_list);
+        auto *row = new InvitationRow(m_store, pending[i], true, accepted, m_images, m_list);
         row->setContentsMargins(12, 8, 12, 8);
         m_listLayout->addWidget(row);
         auto *divider = new QFrame(m_list);
@@ -168,13 +160,10 @@ void InvitationsPopover::rebuild()
     }
 }
 
-TeamInvitationsButton::TeamInvitationsButton(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
-                                             std::function<void()> onShowAllInvitations, QNetworkAccessManager *images,
+TeamInvitationsButton::TeamInvitationsButton(std::shared_ptr<TeamsStore> store, QNetworkAccessManager *images,
                                              QWidget *parent)
     : QToolButton(parent)
     , m_store(std::move(store))
-    , m_onAccepted(std::move(onAccepted))
-    , m_onShowAll(std::move(onShowAllInvitations))
     , m_images(images)
 {
     setObjectName(QStringLiteral("teamInvitationsButton"));
@@ -228,18 +217,14 @@ void TeamInvitationsButton::togglePopover()
         return;
     }
     if (!m_popover) {
-        QPointer<TeamInvitationsButton> self(this);
-        m_popover = new InvitationsPopover(
-            m_store, m_onAccepted,
-            [self] {
-                if (!self)
-                    return;
-                if (self->m_popover)
-                    self->m_popover->close();
-                if (self->m_onShowAll)
-                    self->m_onShowAll();
-            },
-            m_images, this);
+        auto *popover = new InvitationsPopover(m_store, m_images, this);
+        connect(popover, &InvitationsPopover::invitationAccepted, this, &TeamInvitationsButton::invitationAccepted);
+        connect(popover, &InvitationsPopover::showAllRequested, this, [this] {
+            if (m_popover)
+                m_popover->close();
+            Q_EMIT showAllRequested();
+        });
+        m_popover = popover;
     }
     m_popover->adjustSize();
     m_popover->move(mapToGlobal(QPoint(width() / 2 - m_popover->width() / 2, height())));

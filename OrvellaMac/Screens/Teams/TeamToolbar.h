@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QToolButton>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -16,21 +15,15 @@ class QNetworkAccessManager;
 class QVBoxLayout;
 class TeamsStore;
 
-// The team page's pull-down of the user's teams, "All Teams…" and "New Team…". Its face is
-// the current team (with a star when it is the default) or "Teams".
+// The team page's pull-down of the user's teams, "All Teams…" and "New Team…", which it asks
+// for through its signals. Its face is the current team (with a star when it is the default) or
+// "Teams".
 class TeamSwitcher : public QToolButton
 {
     Q_OBJECT
 
 public:
-    struct Actions
-    {
-        std::function<void(const TeamListItem &)> onSelect;
-        std::function<void()> onShowAll;
-        std::function<void()> onCreate;
-    };
-
-    TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current, Actions actions,
+    TeamSwitcher(std::vector<TeamListItem> teams, std::optional<TeamListItem> current,
                  QNetworkAccessManager *images = nullptr, QWidget *parent = nullptr);
 
     // The face: the current team's name as written, or "Teams".
@@ -40,6 +33,13 @@ public:
     // The symbol beside a team's menu entry: "checkmark" for the current team, else "star" for
     // the default one, else none.
     static QString entrySymbol(const TeamListItem &team, const std::optional<TeamListItem> &current);
+
+Q_SIGNALS:
+    void selectRequested(const TeamListItem &team);
+    // "All Teams…".
+    void showAllRequested();
+    // "New Team…".
+    void createRequested();
 
 private:
     QLabel *m_title;
@@ -53,11 +53,15 @@ class InvitationsPopover : public QFrame
 public:
     static constexpr int maximumRows = 5;
 
-    InvitationsPopover(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
-                       std::function<void()> onShowAll, QNetworkAccessManager *images = nullptr,
+    InvitationsPopover(std::shared_ptr<TeamsStore> store, QNetworkAccessManager *images = nullptr,
                        QWidget *parent = nullptr);
 
     int rowCount() const;
+
+Q_SIGNALS:
+    // A row's invitation was accepted, also when the store's refresh had taken the row away.
+    void invitationAccepted(qint64 teamId);
+    void showAllRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -66,26 +70,30 @@ private:
     void rebuild();
 
     std::shared_ptr<TeamsStore> m_store;
-    std::function<void(qint64)> m_onAccepted;
     QNetworkAccessManager *m_images;
     QWidget *m_list;
     QVBoxLayout *m_listLayout;
 };
 
-// "Invitations" with the count of open invitations as a badge; opens InvitationsPopover.
+// "Invitations" with the count of open invitations as a badge; opens InvitationsPopover and
+// passes on what it asks for.
 class TeamInvitationsButton : public QToolButton
 {
     Q_OBJECT
 
 public:
-    TeamInvitationsButton(std::shared_ptr<TeamsStore> store, std::function<void(qint64)> onAccepted,
-                          std::function<void()> onShowAllInvitations, QNetworkAccessManager *images = nullptr,
+    TeamInvitationsButton(std::shared_ptr<TeamsStore> store, QNetworkAccessManager *images = nullptr,
                           QWidget *parent = nullptr);
 
     qint64 pendingCount() const;
     QLabel *badge() const { return m_badge; }
     InvitationsPopover *popover() const { return m_popover; }
     void togglePopover();
+
+Q_SIGNALS:
+    void invitationAccepted(qint64 teamId);
+    // The popover's "Show All…", after it closed.
+    void showAllRequested();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -95,8 +103,6 @@ private:
     void placeBadge();
 
     std::shared_ptr<TeamsStore> m_store;
-    std::function<void(qint64)> m_onAccepted;
-    std::function<void()> m_onShowAll;
     QNetworkAccessManager *m_images;
     QLabel *m_badge;
     QPointer<InvitationsPopover> m_popover;

@@ -113,10 +113,11 @@ QWidget *TeamView::buildToolbar()
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("teamToolbar"));
     m_toolbarLayout = Layouts::row(bar, 8);
-    QPointer<TeamView> self(this);
-    m_invitations = new TeamInvitationsButton(
-        m_store, [self](qint64 teamId) { if (self) self->m_router.setSelectedTeamId(teamId); },
-        [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); }, m_context.images);
+    m_invitations = new TeamInvitationsButton(m_store, m_context.images);
+    connect(m_invitations, &TeamInvitationsButton::invitationAccepted, this,
+            [this](qint64 teamId) { m_router.setSelectedTeamId(teamId); });
+    connect(m_invitations, &TeamInvitationsButton::showAllRequested, this,
+            [this] { m_router.setSheet(MacSheet::invitations()); });
     m_toolbarLayout->addWidget(m_invitations);
 
     m_more = new QToolButton;
@@ -221,18 +222,15 @@ void TeamView::updateToolbar()
         m_switcher->deleteLater();
     m_switcher = nullptr;
     if (teamsLoaded) {
-        QPointer<TeamView> self(this);
-        TeamSwitcher::Actions actions{
-            [self](const TeamListItem &picked) {
-                if (!self)
-                    return;
-                self->m_router.setSelectedTeamId(picked.id);
-                if (self->m_context.defaults)
-                    AppSettings::lastTeamId.write(*self->m_context.defaults, picked.id);
-            },
-            [self] { if (self) self->m_router.push(MacRoute::allTeams()); },
-            [self] { if (self) self->openCreateSheet(); }};
-        m_switcher = new TeamSwitcher(*m_store->teams().state().value(), team, std::move(actions), m_context.images);
+        auto *switcher = new TeamSwitcher(*m_store->teams().state().value(), team, m_context.images);
+        connect(switcher, &TeamSwitcher::selectRequested, this, [this](const TeamListItem &picked) {
+            m_router.setSelectedTeamId(picked.id);
+            if (m_context.defaults)
+                AppSettings::lastTeamId.write(*m_context.defaults, picked.id);
+        });
+        connect(switcher, &TeamSwitcher::showAllRequested, this, [this] { m_router.push(MacRoute::allTeams()); });
+        connect(switcher, &TeamSwitcher::createRequested, this, &TeamView::openCreateSheet);
+        m_switcher = switcher;
         m_toolbarLayout->insertWidget(0, m_switcher);
     }
     m_more->setVisible(team.has_value());

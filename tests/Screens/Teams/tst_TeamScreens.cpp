@@ -666,7 +666,8 @@ private Q_SLOTS:
         for (const QString &token : others)
             QVERIFY(!TestSupport::runTask(m_store->respondToInvitation(token, false)).error);
         std::optional<qint64> accepted;
-        TeamInvitationsButton button(m_store, [&](qint64 teamId) { accepted = teamId; }, {});
+        TeamInvitationsButton button(m_store);
+        connect(&button, &TeamInvitationsButton::invitationAccepted, this, [&](qint64 teamId) { accepted = teamId; });
         button.show();
         QCOMPARE(button.pendingCount(), 1);
         QCOMPARE(button.toolTip(), QStringLiteral("1 pending invitation"));

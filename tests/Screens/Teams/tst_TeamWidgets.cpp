@@ -229,7 +229,8 @@ private Q_SLOTS:
         QCOMPARE(TeamSwitcher::entrySymbol(guild, owls), QStringLiteral("star"));
         QCOMPARE(TeamSwitcher::entrySymbol(owls, guild), QString());
         QList<qint64> picked;
-        TeamSwitcher switcher({guild, owls}, guild, {[&](const TeamListItem &team) { picked << team.id; }, {}, {}});
+        TeamSwitcher switcher({guild, owls}, guild);
+        connect(&switcher, &TeamSwitcher::selectRequested, this, [&](const TeamListItem &team) { picked << team.id; });
         QCOMPARE(switcher.faceTitle(), QStringLiteral("Platform Guild"));
         QVERIFY(switcher.findChild<QLabel *>(QStringLiteral("switcherDefaultStar")));
         switcher.menu()->actions().first()->trigger(); // the current team still calls onSelect
