@@ -232,7 +232,7 @@ struct CommandsScreen
     {
         return CommandsEnvironment{client, registry, router, defaults.defaults(), opener,
                                    [] { return std::optional<qint64>(kUserId); },
-                                   [] { return QStringLiteral("maya"); }, nullptr, [] {}, {}};
+                                   [] { return QStringLiteral("maya"); }, nullptr};
     }
 
     // The list replaced whole by one answer of `rows` commands. The client's record of the call

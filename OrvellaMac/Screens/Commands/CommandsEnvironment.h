@@ -28,10 +28,6 @@ struct CommandsEnvironment
     // The signed-in user's login; empty when unknown.
     std::function<QString()> login;
     ResourceUsagePreference *resourceUsage = nullptr;
-    // "Set Up This Computer…" of the empty history: Settings › This Computer.
-    std::function<void()> openSetUp;
-    // "Open Docs" of the empty history.
-    std::function<void()> openDocs;
 
     // The command's page on the web site; none without a login.
     std::optional<QUrl> commandWebURL(qint64 commandId) const;

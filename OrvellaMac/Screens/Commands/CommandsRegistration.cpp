@@ -17,7 +17,7 @@ ScreenRegistrations registrations()
         }),
         ScreenRegistration::route(QStringLiteral("command"), [](const ScreenContext &context, const MacRoute &route) -> QWidget * {
             const auto *command = std::get_if<MacRoute::Command>(&route.value);
-            return command ? createDetailScreen(context.environment, context.navigator, command->id) : nullptr;
+            return command ? createDetailScreen(context.environment, command->id) : nullptr;
         }),
     };
 }

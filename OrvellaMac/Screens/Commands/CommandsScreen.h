@@ -21,4 +21,10 @@ public:
     CommandsScreen(CommandsEnvironment environment, std::optional<SceneStorage> scene, QWidget *parent = nullptr);
 
     CommandsView *view() const;
+
+Q_SIGNALS:
+    // The empty history's "Set Up This Computer…".
+    void setUpThisMacRequested();
+    // The empty history's "Open Docs".
+    void openDocsRequested();
 };

@@ -16,7 +16,7 @@
 
 namespace CommandsScreens {
 
-CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNavigator()> navigator)
+CommandsEnvironment environment(MacEnvironment &environment)
 {
     MacAppModel &model = environment.model();
     AppServices &services = model.services();
@@ -29,21 +29,24 @@ CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNa
         [&services] { return services.keychain().getUserId(); },
         [&services] { return services.auth().currentLogin(); },
         environment.resourceUsage(),
-        [navigator] { navigator().openSettings(SettingsPane::thisMac); },
-        [&environment] {
-            environment.openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(), QStringLiteral("docs")));
-        },
     };
 }
 
 QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, const SceneStorage &scene)
 {
-    return new CommandsScreen(CommandsScreens::environment(environment, std::move(navigator)), scene);
+    auto *screen = new CommandsScreen(CommandsScreens::environment(environment), scene);
+    // The set-up assistant exists only while the launch gate holds the window: Settings › This Computer.
+    QObject::connect(screen, &CommandsScreen::setUpThisMacRequested, screen,
+                     [navigator] { navigator().openSettings(SettingsPane::thisMac); });
+    QObject::connect(screen, &CommandsScreen::openDocsRequested, screen, [&environment] {
+        environment.openURL(WebLinks::appendingPath(WebLinks::webSiteBaseURL(), QStringLiteral("docs")));
+    });
+    return screen;
 }
 
-QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId)
+QWidget *createDetailScreen(MacEnvironment &environment, qint64 commandId)
 {
-    return CommandDetailScreen::host(CommandsScreens::environment(environment, std::move(navigator)), commandId);
+    return CommandDetailScreen::host(CommandsScreens::environment(environment), commandId);
 }
 
 } // namespace CommandsScreens

@@ -13,10 +13,10 @@ class QWidget;
 // application, the Commands sidebar screen and the detail page of one command.
 namespace CommandsScreens {
 
-CommandsEnvironment environment(MacEnvironment &environment, std::function<MacNavigator()> navigator);
+CommandsEnvironment environment(MacEnvironment &environment);
 // `scene` is the window's storage, where the screen keeps its columns and inspector.
 QWidget *createScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, const SceneStorage &scene);
 // The command's detail page, in a store host of its own.
-QWidget *createDetailScreen(MacEnvironment &environment, std::function<MacNavigator()> navigator, qint64 commandId);
+QWidget *createDetailScreen(MacEnvironment &environment, qint64 commandId);
 
 } // namespace CommandsScreens

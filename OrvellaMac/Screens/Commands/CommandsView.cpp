@@ -277,7 +277,8 @@ QWidget *CommandsView::buildListArea()
                                       tr("Commands show up here once the Orvella CLI starts tracking your shell.")),
         new QWidget, new CommandsSkeleton, m_listArea);
     m_loadState->setObjectName(QStringLiteral("commandsLoadState"));
-    m_loadState->routeSetUpRequests(m_environment.openSetUp, m_environment.openDocs);
+    connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, &CommandsView::setUpThisMacRequested);
+    connect(m_loadState, &LoadStateView::openDocsRequested, this, &CommandsView::openDocsRequested);
     m_listArea->addWidget(m_loadState);
     return m_listArea;
 }

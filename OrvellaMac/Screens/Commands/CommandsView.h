@@ -85,6 +85,10 @@ public:
 Q_SIGNALS:
     // A changed query was handed to the store.
     void queryApplied();
+    // The empty history's "Set Up This Computer…".
+    void setUpThisMacRequested();
+    // The empty history's "Open Docs".
+    void openDocsRequested();
 
 private:
     void buildToolItems();

@@ -69,9 +69,7 @@ struct CommandsScreenFixture
                                    opener,
                                    [this] { return userId; },
                                    [this] { return login; },
-                                   nullptr,
-                                   [this] { ++setUpRequests; },
-                                   {}};
+                                   nullptr};
     }
 
     QList<ServiceDouble::RecordedRequest> requests(const QString &operation) const

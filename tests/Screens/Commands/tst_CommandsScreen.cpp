@@ -178,6 +178,7 @@ CommandsView *tst_CommandsScreen::showScreen()
     auto *layout = new QVBoxLayout(m_window.get());
     m_screen = new CommandsScreen(m_fixture.environment(), SceneStorage(m_fixture.defaults->defaults(), QStringLiteral("main")),
                                   m_window.get());
+    connect(m_screen, &CommandsScreen::setUpThisMacRequested, this, [this] { ++m_fixture.setUpRequests; });
     layout->addWidget(m_screen);
     m_window->show();
     return m_screen->view();
