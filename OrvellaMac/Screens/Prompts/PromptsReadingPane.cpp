@@ -65,7 +65,7 @@ QWidget *threadItem(int number, const PromptData &prompt, const QString &keyword
     bubble->setTextFormat(Qt::RichText);
     bubble->setText(keywordHighlightedText(text, keyword, Palette::color(Palette::accentAmber, item->palette())));
     bubble->setWordWrap(true);
-    bubble->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Labels::selectable(bubble);
     bubble->setContentsMargins(14, 12, 14, 12);
     bubble->setAutoFillBackground(true);
     QPalette fill = bubble->palette();
@@ -123,12 +123,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     // The title takes at most two lines and the facts one, each ended with an ellipsis where cut.
-    auto *title = new ClampedLabel(PromptsText::rowTitle(*session), this);
-    title->setObjectName(QStringLiteral("readingTitle"));
-    title->setMaximumLineCount(2);
-    title->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Labels::titled(title);
-    titles->addWidget(title);
+    titles->addWidget(Labels::titled(Labels::selectable(Labels::clamped(PromptsText::rowTitle(*session), 2, this, QStringLiteral("readingTitle")))));
     auto *facts = new ClampedLabel(factsLine(*session, locale()), this);
     facts->setObjectName(QStringLiteral("readingFacts"));
     Labels::secondary(facts);
@@ -164,10 +159,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     thread->setMaximumWidth(820 + 48);
     auto *items = Layouts::column(thread, 16, QMargins(24, 20, 24, 20));
     if (session->summaryDescription && !session->summaryDescription->isEmpty()) {
-        QLabel *description = Labels::plain(*session->summaryDescription, thread);
-        description->setWordWrap(true);
-        description->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        items->addWidget(description);
+        items->addWidget(Labels::selectable(Labels::wrapping(Labels::plain(*session->summaryDescription, thread))));
     }
     const auto prompts = PromptsText::sortedPromptsByTime(session->prompts);
     for (std::size_t i = 0; i < prompts.size(); ++i)
