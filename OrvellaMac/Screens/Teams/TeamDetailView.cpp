@@ -28,8 +28,8 @@
 #include <QVBoxLayout>
 
 TeamDetailView::TeamDetailView(const TeamDetail &team, std::optional<qint64> currentUserId, qint64 invitationCount,
-                               std::function<void()> onShowInvitations, Context context, QWidget *parent)
-    : QWidget(parent), m_context(std::move(context)), m_onShowInvitations(std::move(onShowInvitations))
+                               Context context, QWidget *parent)
+    : QWidget(parent), m_context(std::move(context))
 {
     setObjectName(QStringLiteral("teamDetailView"));
     if (m_context.scene
@@ -149,10 +149,7 @@ QWidget *TeamDetailView::buildBanner(qint64 invitationCount)
     QFont bold = review->font();
     bold.setWeight(QFont::DemiBold);
     review->setFont(bold);
-    connect(review, &QPushButton::clicked, this, [this] {
-        if (m_onShowInvitations)
-            m_onShowInvitations();
-    });
+    connect(review, &QPushButton::clicked, this, &TeamDetailView::showInvitationsRequested);
     row->addWidget(review);
     return banner;
 }

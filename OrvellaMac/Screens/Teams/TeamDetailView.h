@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QLabel;
@@ -33,7 +32,7 @@ public:
     };
 
     TeamDetailView(const TeamDetail &team, std::optional<qint64> currentUserId, qint64 invitationCount,
-                   std::function<void()> onShowInvitations, Context context, QWidget *parent = nullptr);
+                   Context context, QWidget *parent = nullptr);
 
     TablePane pane() const { return m_pane; }
     void setPane(TablePane pane);
@@ -42,6 +41,10 @@ public:
     static QString costText(double usd);
     static QString bannerText(qint64 invitationCount);
 
+Q_SIGNALS:
+    // The invitations banner's button: the invitations sheet.
+    void showInvitationsRequested();
+
 private:
     QWidget *buildHeader(const TeamDetail &team, std::optional<qint64> currentUserId);
     QWidget *buildBanner(qint64 invitationCount);
@@ -49,7 +52,6 @@ private:
     QWidget *buildNoDevices() const;
 
     Context m_context;
-    std::function<void()> m_onShowInvitations;
     TablePane m_pane = TablePane::members;
     SegmentedPicker *m_segments = nullptr;
     QLabel *m_rankNote = nullptr;

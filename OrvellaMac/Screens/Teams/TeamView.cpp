@@ -307,11 +307,11 @@ void TeamView::rebuildDetail()
     m_detailView = nullptr;
     if (!team)
         return;
-    QPointer<TeamView> self(this);
-    m_detailView = new TeamDetailView(
-        *team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
-        [self] { if (self) self->m_router.setSheet(MacSheet::invitations()); },
-        TeamDetailView::Context{m_context.images, m_context.scene, m_context.siteHost});
+    auto *detailView = new TeamDetailView(*team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
+                                          TeamDetailView::Context{m_context.images, m_context.scene, m_context.siteHost});
+    connect(detailView, &TeamDetailView::showInvitationsRequested, this,
+            [this] { m_router.setSheet(MacSheet::invitations()); });
+    m_detailView = detailView;
     m_detailHolder->layout()->addWidget(m_detailView);
 }
 
