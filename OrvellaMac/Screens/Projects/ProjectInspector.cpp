@@ -37,9 +37,8 @@ QString projectFigureDate(const QDateTime &date, const QDateTime &now, const QLo
     return formatDateSkeleton(date, thisYear ? "MMMd" : "yMMMd", locale);
 }
 
-RecentProjectSessions::RecentProjectSessions(SessionsStore &store, std::function<void(const QString &)> open,
-                                             QWidget *parent)
-    : QWidget(parent), m_store(store), m_open(std::move(open))
+RecentProjectSessions::RecentProjectSessions(SessionsStore &store, QWidget *parent)
+    : QWidget(parent), m_store(store)
 {
     setObjectName(QStringLiteral("recentProjectSessions"));
     m_rows = Layouts::column(this, 0);
@@ -102,16 +101,13 @@ void RecentProjectSessions::rebuild()
         line->addWidget(cost);
         row->setMinimumHeight(row->sizeHint().height() + 30);
         const QString sessionId = session.sessionId;
-        connect(row, &QToolButton::clicked, this, [open = m_open, sessionId] {
-            if (open)
-                open(sessionId);
-        });
+        connect(row, &QToolButton::clicked, this, [this, sessionId] { Q_EMIT openRequested(sessionId); });
         m_rows->addWidget(row);
     }
 }
 
 ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_ptr<ProjectDetailStore> store,
-                                   const ProjectsContext &context, Actions actions, QWidget *parent)
+                                   const ProjectsContext &context, QWidget *parent)
     : QWidget(parent), m_store(std::move(store))
 {
     setObjectName(QStringLiteral("projectInspector"));
@@ -145,14 +141,8 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
     m_open->setObjectName(QStringLiteral("openProject"));
     m_open->setDefault(true);
     buttons->addWidget(m_open);
-    connect(showSessions, &QPushButton::clicked, this, [action = actions.showSessions] {
-        if (action)
-            action();
-    });
-    connect(m_open, &QPushButton::clicked, this, [action = actions.open] {
-        if (action)
-            action();
-    });
+    connect(showSessions, &QPushButton::clicked, this, &ProjectInspector::showSessionsRequested);
+    connect(m_open, &QPushButton::clicked, this, &ProjectInspector::openRequested);
 
     auto *pane = new InspectorPane(header, footer, this);
     auto *facts = new KeyValueGrid;
@@ -161,7 +151,8 @@ ProjectInspector::ProjectInspector(const ProjectEdgeData &project, std::shared_p
     pane->addSection(facts);
     if (m_store) {
         MacRouter *router = context.router;
-        auto *recent = new RecentProjectSessions(m_store->sessions(), [router](const QString &sessionId) {
+        auto *recent = new RecentProjectSessions(m_store->sessions());
+        connect(recent, &RecentProjectSessions::openRequested, this, [router](const QString &sessionId) {
             if (router)
                 router->push(MacRoute::session(sessionId));
         });

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class ProjectDetailStore;
@@ -14,44 +13,44 @@ class QPushButton;
 class QVBoxLayout;
 class SessionsStore;
 
-// The five most recent sessions of a project, each opening its session; loads the project's
-// first page of sessions from the shared project store when shown.
+// The five most recent sessions of a project, each asking to open its session; loads the
+// project's first page of sessions from the shared project store when shown.
 class RecentProjectSessions : public QWidget
 {
     Q_OBJECT
 
 public:
-    RecentProjectSessions(SessionsStore &store, std::function<void(const QString &sessionId)> open,
-                          QWidget *parent = nullptr);
+    explicit RecentProjectSessions(SessionsStore &store, QWidget *parent = nullptr);
 
     static constexpr int shownRows = 5;
+
+Q_SIGNALS:
+    void openRequested(const QString &sessionId);
 
 private:
     void rebuild();
 
     SessionsStore &m_store;
-    std::function<void(const QString &)> m_open;
     QVBoxLayout *m_rows;
 };
 
 // The inspector of the selected project: its folder, figures, machine and active span, its
-// recent sessions, and the reveal, show-sessions and open actions. Rebuilt for every selection.
+// recent sessions (each opening on the router), the reveal, and "Show Sessions" and "Open
+// Project", which it asks the screen for. Rebuilt for every selection.
 class ProjectInspector : public QWidget
 {
     Q_OBJECT
 
 public:
-    struct Actions
-    {
-        std::function<void()> open;
-        std::function<void()> showSessions;
-    };
-
     ProjectInspector(const ProjectEdgeData &project, std::shared_ptr<ProjectDetailStore> store,
-                     const ProjectsContext &context, Actions actions, QWidget *parent = nullptr);
+                     const ProjectsContext &context, QWidget *parent = nullptr);
 
     QPushButton *openButton() const { return m_open; }
     QPushButton *revealButton() const { return m_reveal; }
+
+Q_SIGNALS:
+    void openRequested();
+    void showSessionsRequested();
 
 private:
     std::shared_ptr<ProjectDetailStore> m_store; // shared with the project's detail screen

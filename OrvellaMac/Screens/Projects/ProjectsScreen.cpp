@@ -263,17 +263,11 @@ void ProjectsScreenContent::syncInspector()
     const auto project = selectedProject();
     if (project) {
         auto store = m_context.detailStore ? m_context.detailStore(project->id) : nullptr;
-        QPointer<ProjectsScreenContent> self(this);
         const ProjectEdgeData row = *project;
-        m_frame.splitView()->setInspector(new ProjectInspector(row, store, m_context,
-                                                   {[self, row] {
-                                                        if (self)
-                                                            self->openProject(row);
-                                                    },
-                                                    [self, row] {
-                                                        if (self)
-                                                            self->showSessions(row);
-                                                    }}));
+        auto *inspector = new ProjectInspector(row, store, m_context);
+        connect(inspector, &ProjectInspector::openRequested, this, [this, row] { openProject(row); });
+        connect(inspector, &ProjectInspector::showSessionsRequested, this, [this, row] { showSessions(row); });
+        m_frame.splitView()->setInspector(inspector);
     } else {
         m_frame.splitView()->setInspector(new InspectorPlaceholder(tr("No Selection"), QStringLiteral("sidebar.trailing"),
                                                        tr("Select a project to see its details.")));
