@@ -52,16 +52,6 @@
 
 namespace {
 
-QLabel *largeNumber(const QString &text, QWidget *parent, const QString &name)
-{
-    QLabel *label = Labels::plain(text, parent, name);
-    QFont font = label->font();
-    font.setPointSizeF(26);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
-}
-
 // The content of one of the three cards of the first row, ending in its action row.
 QWidget *cardContent(const QList<QWidget *> &top, const QList<QWidget *> &actions)
 {
@@ -261,7 +251,7 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
 {
     auto *nameRow = new QWidget;
     auto *nameLayout = Layouts::row(nameRow, 8);
-    nameLayout->addWidget(largeNumber(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")));
+    nameLayout->addWidget(Labels::pointSized(Labels::plain(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")), 26, true));
     if (paid) {
         auto *star = new QLabel(nameRow);
         star->setObjectName(QStringLiteral("paidStar"));
@@ -305,7 +295,7 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     const double available = std::max(balance.bonusBalance, 0.0) + std::max(left, 0.0);
     auto *amountRow = new QWidget;
     auto *amountLayout = Layouts::row(amountRow, 8);
-    amountLayout->addWidget(largeNumber(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")));
+    amountLayout->addWidget(Labels::pointSized(Labels::plain(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")), 26, true));
     QLabel *caption = Labels::plain(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
     Labels::useSecondaryColour(caption);
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);

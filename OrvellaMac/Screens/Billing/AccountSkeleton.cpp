@@ -4,6 +4,7 @@
 #include "UI/BalancedGridLayout.h"
 #include "UI/CardSurface.h"
 #include "UI/ColorDot.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/VisualColors.h"
 
@@ -14,19 +15,6 @@
 #include <memory>
 
 namespace {
-
-QLabel *placeholderText(const QString &text, QWidget *parent, qreal pointSize = 0, bool semibold = false)
-{
-    auto *label = new QLabel(text, parent);
-    label->setTextFormat(Qt::PlainText);
-    QFont font = label->font();
-    if (pointSize > 0)
-        font.setPointSizeF(pointSize);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
-}
 
 QWidget *placeholderHero()
 {
@@ -39,9 +27,9 @@ QWidget *placeholderHero()
     layout->addWidget(avatar);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(6);
-    texts->addWidget(placeholderText(QStringLiteral("Placeholder Name"), hero, 30, true));
-    texts->addWidget(placeholderText(QStringLiteral("@placeholder \u00B7 name@example.com"), hero));
-    QLabel *since = placeholderText(QStringLiteral("Member since 2024"), hero);
+    texts->addWidget(Labels::pointSized(Labels::plain(QStringLiteral("Placeholder Name"), hero), 30, true));
+    texts->addWidget(Labels::plain(QStringLiteral("@placeholder \u00B7 name@example.com"), hero));
+    QLabel *since = Labels::plain(QStringLiteral("Member since 2024"), hero);
     QFont callout = since->font();
     callout.setPointSizeF(callout.pointSizeF() - 1);
     since->setFont(callout);

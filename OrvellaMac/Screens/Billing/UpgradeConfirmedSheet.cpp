@@ -18,17 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *centredLabel(const QString &text, QWidget *parent, const QString &name)
-{
-    QLabel *label = Labels::wrapping(Labels::plain(text, parent, name));
-    label->setAlignment(Qt::AlignHCenter);
-    return label;
-}
-
-} // namespace
-
 UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &profile, QWidget *parent)
     : SheetDialog(parent), m_profile(&profile)
 {
@@ -46,14 +35,13 @@ UpgradeConfirmedSheet::UpgradeConfirmedSheet(LoadableResource<ProfileSummary> &p
     seal->setAlignment(Qt::AlignCenter);
     seal->setFixedSize(56, 56);
     header->addWidget(seal, 0, Qt::AlignHCenter);
-    QLabel *title = centredLabel(QString(), this, QStringLiteral("sheetTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(20);
-    titleFont.setWeight(QFont::DemiBold);
-    title->setFont(titleFont);
-    header->addWidget(title);
-    m_renewal = centredLabel(QString(), this, QStringLiteral("renewalLine"));
-    header->addWidget(m_renewal);
+    QLabel *title = Labels::pointSized(Labels::wrapping(Labels::plain(QString(), this, QStringLiteral("sheetTitle"))), 20, true);
+    m_renewal = Labels::wrapping(Labels::plain(QString(), this, QStringLiteral("renewalLine")));
+    // Centred across the sheet, at the top of their lines.
+    for (QLabel *text : {title, m_renewal}) {
+        text->setAlignment(Qt::AlignHCenter);
+        header->addWidget(text);
+    }
     layout->addLayout(header);
 
     // The panel behind the list of unlocked features.
