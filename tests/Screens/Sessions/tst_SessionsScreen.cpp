@@ -245,7 +245,7 @@ void tst_SessionsScreen::seedLeftWhileHiddenIsTakenWhenShownAgain()
     QCOMPARE(m_screen->searchField()->tokenLabels(), QStringList{QStringLiteral("project:payments-api")});
     QTRY_COMPARE(m_store->query().projectId, std::optional(project));
     QTRY_VERIFY(!m_store->isApplyingQuery());
-    QCOMPARE(lastFilter(*m_test).value(QStringLiteral("projectId")).toString(), project);
+    QTRY_COMPARE(lastFilter(*m_test).value(QStringLiteral("projectId")).toString(), project);
 }
 
 void tst_SessionsScreen::headerShowsTitleCountAndToolbar()
