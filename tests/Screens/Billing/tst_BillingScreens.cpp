@@ -786,6 +786,29 @@ private Q_SLOTS:
         QTRY_VERIFY(refresh->isEnabled());
     }
 
+    // An account switch replaces the profile resource: the header's status leaves the old
+    // one's time and follows the new one, which Refresh loads.
+    void headerFollowsTheNextProfile()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        PlanBillingScreen screen(*shell.environment);
+        screen.resize(900, 800);
+        screen.show();
+        auto *subtitle = screen.findChild<QLabel *>(QStringLiteral("planBillingSubtitle"));
+        QVERIFY(subtitle);
+        QTRY_VERIFY(subtitle->text().startsWith(QStringLiteral("Updated ")));
+        AccountStatusController &status = shell.model->accountStatus();
+        status.reset(1842);
+        QVERIFY(!status.profile().state().value());
+        QCOMPARE(subtitle->text(), QString());
+        auto *refresh = screen.findChild<QAction *>(QStringLiteral("refreshAction"));
+        QVERIFY(refresh->isEnabled());
+        refresh->trigger();
+        QTRY_VERIFY(status.profile().state().value());
+        QTRY_VERIFY(subtitle->text().startsWith(QStringLiteral("Updated ")));
+        QTRY_VERIFY(screen.findChild<QLabel *>(QStringLiteral("planValue")));
+    }
+
     void upgradeSheetListsWhatIsUnlocked()
     {
         BillingShell shell(BillingShell::profile(aYearAhead));
