@@ -1,9 +1,11 @@
 #include "CommandsServiceFixture.h"
+#include "Stores/ScriptedGraphQLClient.h"
 #include "TaskRunner.h"
 
 #include "Services/GraphQLHttpClient.h"
 #include "Stores/Commands/CommandsStore.h"
 
+#include <QJsonArray>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +37,34 @@ CommandsQuery programQuery(const QString &program)
     return query;
 }
 
+// An answer of `count` commands counting down from `firstId`, all run in one place, for the
+// scripted client.
+QJsonObject commandsAnswer(qint64 firstId, int count, int total)
+{
+    QJsonArray edges;
+    for (int i = 0; i < count; ++i) {
+        const qint64 id = firstId - i;
+        const double time = 1797240420000.0 - double(i) * 1000.0;
+        edges.append(QJsonObject{{"__typename", "Command"}, {"id", id}, {"shell", "zsh"}, {"sessionId", 17656972.0},
+                                 {"command", QStringLiteral("git log -%1").arg(id)}, {"mainCommand", "git"},
+                                 {"originalCommand", "git"},
+                                 {"host", QJsonObject{{"__typename", "Host"}, {"id", 301}, {"hostname", "maya-mbp.local"},
+                                                      {"alias", "MacBook Pro"}}},
+                                 {"username", "maya"}, {"time", time}, {"endTime", time + 250}, {"result", 0},
+                                 {"os", "darwin"}, {"osVersion", "26.1"}, {"country", "DE"}, {"terminal", "ghostty"},
+                                 {"multiplexer", ""}});
+    }
+    return QJsonObject{{"fetchCommands", QJsonObject{{"__typename", "Commands"}, {"count", total}, {"edges", edges}}}};
+}
+
+QList<qint64> idsCountingDown(qint64 firstId, int count)
+{
+    QList<qint64> result;
+    for (int i = 0; i < count; ++i)
+        result.append(firstId - i);
+    return result;
+}
+
 } // namespace
 
 class tst_CommandsStore : public QObject
@@ -53,6 +83,9 @@ private Q_SLOTS:
     void loadAsksOnlyForWhatIsMissing();
     void failedRefreshKeepsRowsAndFailedPageKeepsThemToo();
     void onlyTheFirstPageIsKeptInTheCache();
+    void firstPageIsStoredAtOnce();
+    void longAnswerAndNextPagesAreDecodedWhole();
+    void nextPageOfAReplacedListNeverLands();
 
 private:
     CommandsServiceFixture m_fixture;
@@ -243,6 +276,61 @@ void tst_CommandsStore::onlyTheFirstPageIsKeptInTheCache()
     QCOMPARE(m_fixture.requests(kFetchCommands).size(), sent + 1);
     QCOMPARE(ids(m_store->list()), loaded);
     QVERIFY(!cached(loaded.last()));
+}
+
+// A first page of the usual length is decoded where it arrives: an answer at hand (the cache's)
+// is in the list before the event loop runs again, so a view never shows a loading state for it.
+void tst_CommandsStore::firstPageIsStoredAtOnce()
+{
+    ScriptedGraphQLClient client;
+    client.answers[kFetchCommands] = commandsAnswer(5000, 100, 300);
+    CommandsStore store(client, kUserId);
+    const auto applied = TestSupport::startTask(store.apply(programQuery(QStringLiteral("git"))));
+    QVERIFY(applied->finished);
+    QCOMPARE(ids(store.list()), idsCountingDown(5000, 100));
+}
+
+// An answer of thousands of rows and every next page are decoded on a worker; the list holds
+// their rows whole and in order, and the rows of all its pages share one record of where they
+// ran.
+void tst_CommandsStore::longAnswerAndNextPagesAreDecodedWhole()
+{
+    ScriptedGraphQLClient client;
+    client.answers[kFetchCommands] = commandsAnswer(90000, 2500, 2600);
+    CommandsStore store(client, kUserId);
+    QVERIFY(runTask(store.list().refresh()).finished);
+    CommandsStore::List &list = store.list();
+    QCOMPARE(ids(list), idsCountingDown(90000, 2500));
+
+    client.answers[kFetchCommands] = commandsAnswer(90000 - 2500, 100, 2600);
+    QVERIFY(runTask(list.loadMore()).finished);
+    QCOMPARE(ids(list), idsCountingDown(90000, 2600));
+    const CommandRows &rows = *list.state().value();
+    QCOMPARE(rows[2550].command, QStringLiteral("git log -%1").arg(90000 - 2550));
+    QCOMPARE(rows[2550].hostLabel(), QStringLiteral("MacBook Pro"));
+    QCOMPARE(&rows.back().origin(), &rows.front().origin());
+    QVERIFY(!list.loadMoreError());
+}
+
+// A next page still being decoded when its list is replaced lands nowhere: the new list holds
+// only its own rows.
+void tst_CommandsStore::nextPageOfAReplacedListNeverLands()
+{
+    ScriptedGraphQLClient client;
+    client.answers[kFetchCommands] = commandsAnswer(5000, 100, 300);
+    CommandsStore store(client, kUserId);
+    QVERIFY(runTask(store.list().refresh()).finished);
+    QPointer<CommandsStore::List> replaced(&store.list());
+    client.answers[kFetchCommands] = commandsAnswer(4900, 100, 300);
+    const auto more = TestSupport::startTask(store.list().loadMore());
+    QVERIFY(!more->finished);
+
+    client.answers[kFetchCommands] = commandsAnswer(700, 50, 50);
+    QVERIFY(runTask(store.apply(programQuery(QStringLiteral("git")))).finished);
+    QTRY_VERIFY(more->finished);
+    QTRY_VERIFY(!replaced);
+    QCOMPARE(ids(store.list()), idsCountingDown(700, 50));
+    QVERIFY(!store.list().isLoadingMore());
 }
 
 } // namespace CommandsStoreTests
