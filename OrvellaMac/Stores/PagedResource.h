@@ -187,10 +187,30 @@ private:
 
     static Items toItems(std::vector<Item> &&items)
     {
-        if constexpr (std::is_same_v<Items, std::vector<Item>>)
+        if constexpr (std::is_same_v<Items, std::vector<Item>>) {
             return std::move(items);
-        else
-            return Items(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+        } else {
+            Items list(std::make_move_iterator(items.begin()), std::make_move_iterator(items.end()));
+            makeRoomToAppend(list);
+            return list;
+        }
+    }
+
+    // A std::deque made from a range keeps its blocks' addresses in a map with no room left, so
+    // the first page appended would copy that map into a new one (megabytes of fresh pages at a
+    // million items, 6-10 ms) within the frame that shows the page. A few items appended and
+    // dropped here grow the map once, to the room a list grown page by page has.
+    static void makeRoomToAppend(Items &list)
+    {
+        if constexpr (requires { list.emplace_back(); list.pop_back(); }) {
+            if (list.size() < WorkerRelease::kOnWorkerFrom)
+                return;
+            // More items than one block of a std::deque holds (512 bytes in libstdc++).
+            constexpr std::size_t kBeyondOneBlock = 64;
+            for (std::size_t i = 0; i < kBeyondOneBlock; ++i)
+                list.emplace_back();
+            list.erase(list.end() - std::ptrdiff_t(kBeyondOneBlock), list.end());
+        }
     }
 
     void appendPage(PageType page)
