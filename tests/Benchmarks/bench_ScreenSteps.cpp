@@ -178,6 +178,35 @@ void timedInto(Figures &figures, const std::function<void()> &step, const std::u
     figures.ms.push_back(timed(step, window, &figures.longestPass));
 }
 
+// The CPU time the calling thread has used, in milliseconds.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs a step whose answer lands later (decoded on a worker), the event loop until `landed`, and
+// the frame after it, into `figures`: the GUI thread's CPU time from the step to the frame's end
+// (the wait for the worker is not GUI time) and the longest pass within.
+void timedUntilLanded(Figures &figures, const std::function<void()> &step, const std::function<bool()> &landed,
+                      const std::unique_ptr<QWidget> &window)
+{
+    const double cpuBefore = threadCpuMs();
+    passes()->takeLongest();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    passes()->addPass(double(timer.nsecsElapsed()) / 1e6);
+    while (!landed())
+        QApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+    const double longestWhileLanding = passes()->takeLongest();
+    std::vector<double> frameLongest;
+    timed([] {}, window, &frameLongest);
+    figures.ms.push_back(threadCpuMs() - cpuBefore);
+    figures.longestPass.push_back(std::max(longestWhileLanding, frameLongest.back()));
+}
+
 // The heap in use: the arenas' allocated blocks and the blocks mapped on their own.
 std::size_t heapInUse()
 {
@@ -245,7 +274,8 @@ struct CommandsScreen
         prepareList(rows);
         client.answers[QStringLiteral("FetchCommands")] = fullList;
         nextId = 50000000 - rows;
-        startTask(store->list().refresh());
+        // A long answer is decoded on a worker: the list holds its rows once the refresh ends.
+        TestSupport::runTask(store->list().refresh(), 600000);
         forgetAnswers();
         settle();
         malloc_trim(0);
@@ -317,11 +347,14 @@ void commandsSteps(int rows, int extraFrames)
 
     screen.open();
     QApplication::processEvents();
+    // A page is decoded on a worker; its figure is the GUI thread's CPU time until it is painted.
     Figures firstPage{"Commands: the first page of 100 after the list was replaced", {}};
-    Figures page{"Commands: a page of 100 arriving (list, table, status, paint)", {}};
+    Figures page{"Commands: a page of 100 arriving (GUI CPU: list, table, paint)", {}};
     const auto pageStep = [&](Figures &figures) {
         screen.answerNextPage(rows);
-        timedInto(figures, [&] { CommandsScreen::startTask(screen.store->list().loadMore()); }, screen.window);
+        timedUntilLanded(
+            figures, [&] { CommandsScreen::startTask(screen.store->list().loadMore()); },
+            [&] { return !screen.store->list().isLoadingMore(); }, screen.window);
         screen.forgetAnswers();
     };
     pageStep(firstPage);
