@@ -1,6 +1,7 @@
 #include "RankingSkeleton.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/SymbolIcon.h"
 
@@ -18,13 +19,6 @@ QLabel *circle(int diameter, QWidget *parent)
     return label;
 }
 
-QLabel *text(const QString &value, QWidget *parent)
-{
-    auto *label = new QLabel(value, parent);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 QWidget *podiumCard(int index, QWidget *parent)
 {
     auto *card = new CardSurface(14, parent);
@@ -34,13 +28,8 @@ QWidget *podiumCard(int index, QWidget *parent)
     column->setContentsMargins(0, index == 1 ? 26 : 20, 0, 18);
     column->setSpacing(10);
     column->addWidget(circle(52, card), 0, Qt::AlignHCenter);
-    column->addWidget(text(QStringLiteral("Placeholder"), card), 0, Qt::AlignHCenter);
-    QLabel *value = text(QStringLiteral("12,345"), card);
-    QFont font = value->font();
-    font.setPixelSize(24);
-    font.setWeight(QFont::DemiBold);
-    value->setFont(font);
-    column->addWidget(value, 0, Qt::AlignHCenter);
+    column->addWidget(Labels::plain(QStringLiteral("Placeholder"), card), 0, Qt::AlignHCenter);
+    column->addWidget(Labels::sized(Labels::plain(QStringLiteral("12,345"), card), 24, true), 0, Qt::AlignHCenter);
     return card;
 }
 
@@ -52,13 +41,13 @@ QWidget *listCard(QWidget *parent)
     for (int rank = RankingSkeleton::kFirstListRank; rank <= RankingSkeleton::kLastListRank; ++rank) {
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
-        QLabel *number = text(QString::number(rank), card);
+        QLabel *number = Labels::plain(QString::number(rank), card);
         number->setFixedWidth(32);
         row->addWidget(number);
         row->addWidget(circle(20, card));
-        row->addWidget(text(RankingSkeleton::tr("Placeholder name"), card));
+        row->addWidget(Labels::plain(RankingSkeleton::tr("Placeholder name"), card));
         row->addStretch();
-        row->addWidget(text(QStringLiteral("12,345"), card));
+        row->addWidget(Labels::plain(QStringLiteral("12,345"), card));
         rows->addLayout(row);
     }
     return card;
