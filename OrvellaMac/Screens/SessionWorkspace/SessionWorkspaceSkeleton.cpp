@@ -3,24 +3,13 @@
 #include "Screens/Timeline/SkeletonClip.h"
 
 #include "UI/CardSurface.h"
+#include "UI/Labels.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel *text(const QString &value, QWidget *parent, double points = 0, bool semibold = false)
-{
-    auto *label = new QLabel(value, parent);
-    QFont font = label->font();
-    if (points > 0)
-        font.setPointSizeF(points * 0.75);
-    if (semibold)
-        font.setWeight(QFont::DemiBold);
-    label->setFont(font);
-    return label;
-}
 
 // A card with a headline and `lines` lines of body text.
 QWidget *placeholderCard(int lines, QWidget *parent)
@@ -30,9 +19,9 @@ QWidget *placeholderCard(int lines, QWidget *parent)
     auto *layout = new QVBoxLayout(card);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(8);
-    layout->addWidget(text(SessionWorkspaceSkeleton::tr("Card title"), card, 0, true));
+    layout->addWidget(Labels::pointSized(Labels::plain(SessionWorkspaceSkeleton::tr("Card title"), card), 0, true));
     for (int i = 0; i < lines; ++i)
-        layout->addWidget(text(SessionWorkspaceSkeleton::tr("Placeholder line of session detail text"), card));
+        layout->addWidget(Labels::plain(SessionWorkspaceSkeleton::tr("Placeholder line of session detail text"), card));
     return card;
 }
 
@@ -60,11 +49,11 @@ QWidget *headerStrip(QWidget *parent)
     row->addWidget(mark);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(text(SessionWorkspaceSkeleton::tr("A coding agent session title"), strip, 18, true));
-    titles->addWidget(text(QStringLiteral("~/code/project \u00B7 14:02 \u2013 15:40"), strip));
+    titles->addWidget(Labels::pointSized(Labels::plain(SessionWorkspaceSkeleton::tr("A coding agent session title"), strip), 13.5, true));
+    titles->addWidget(Labels::plain(QStringLiteral("~/code/project \u00B7 14:02 \u2013 15:40"), strip));
     row->addLayout(titles);
     row->addStretch(1);
-    row->addWidget(text(QStringLiteral("1h 38m   12.4M   $4.20"), strip, 18, true));
+    row->addWidget(Labels::pointSized(Labels::plain(QStringLiteral("1h 38m   12.4M   $4.20"), strip), 13.5, true));
     return strip;
 }
 
