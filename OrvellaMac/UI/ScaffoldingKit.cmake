@@ -57,7 +57,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/PlainToolTip.h
   ${CMAKE_CURRENT_LIST_DIR}/ListScreenContext.h
-  ${CMAKE_CURRENT_LIST_DIR}/ListScreenFrame.cpp ${CMAKE_CURRENT_LIST_DIR}/ListScreenFrame.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenFrame.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenFrame.h
   ${CMAKE_CURRENT_LIST_DIR}/ListScreenContent.cpp ${CMAKE_CURRENT_LIST_DIR}/ListScreenContent.h
   ${CMAKE_CURRENT_LIST_DIR}/AccountStoreMaker.h
   ${CMAKE_CURRENT_LIST_DIR}/WhileAlive.h

@@ -3,7 +3,7 @@
 #include "FeatureFlagEditSheet.h"
 #include "Stores/Admin/FeatureFlagItem.h"
 #include "Stores/Admin/FeatureFlagsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/ScopedConnections.h"
 #include "UI/StoreHost.h"
 
@@ -62,7 +62,7 @@ private:
     void syncRows();
 
     FeatureFlagsStore &m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     AdminGate *m_gate;
     LoadStateView *m_loadState;
     FeatureFlagsTable *m_table;

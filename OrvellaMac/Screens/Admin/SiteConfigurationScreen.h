@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/Admin/SiteConfigurationStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/StoreHost.h"
 
 #include <QPointer>
@@ -52,7 +52,7 @@ private:
     void syncControls();
 
     SiteConfigurationStore &m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     AdminGate *m_gate = nullptr;
     LoadStateView *m_loadState = nullptr;
     QWidget *m_form = nullptr;

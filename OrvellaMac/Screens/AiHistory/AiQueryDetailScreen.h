@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -38,7 +38,7 @@ private:
     void buildCopyMenu(const AiQueryHistoryItem &item);
 
     QPointer<AiQueryHistoryStore::Detail> m_detail;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QToolButton *m_copyMenu;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;

@@ -2,7 +2,7 @@
 
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -56,7 +56,7 @@ public:
     // The answer of a query, fetched first when it is not loaded; nothing when it is empty.
     QCoro::Task<> copyAnswer(qint64 id);
 
-    const ListScreenFrame &frame() const { return m_frame; }
+    const ScreenFrame &frame() const { return m_frame; }
     QTableView *tableView() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     QWidget *emptyView() const { return m_emptyView; }
@@ -78,7 +78,7 @@ private:
 
     AiQueryHistoryStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     AiQueryHistoryTableModel *m_model;
     QTableView *m_view;
     QWidget *m_emptyView;

@@ -4,7 +4,7 @@
 
 #include "Stores/AiUsage/AiUsageStore.h"
 #include "UI/Charts/DailyBarChart.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
@@ -63,7 +63,7 @@ private:
 
     AiUsageStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     PeriodNavigator *m_navigator;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;

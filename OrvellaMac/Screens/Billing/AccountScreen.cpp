@@ -113,7 +113,7 @@ QCoro::Task<> profileAndTeamsLoad(QPointer<AccountStatusController> status,
     co_await std::move(teamLoad);
 }
 
-ListScreenFrame::Action profileAndTeamsAction(AccountStatusController &status,
+ScreenFrame::Action profileAndTeamsAction(AccountStatusController &status,
                                               std::shared_ptr<AccountTeamsResource> teams, FetchPolicy policy)
 {
     return [status = QPointer<AccountStatusController>(&status), teams = std::move(teams), policy] {

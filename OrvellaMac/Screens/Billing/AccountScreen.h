@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AccountTeamsCard.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -53,6 +53,6 @@ private:
     MacEnvironment &m_environment;
     std::function<MacNavigator()> m_navigator;
     std::shared_ptr<AccountTeamsResource> m_teams;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ProfilePageBody *m_body;
 };

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/Billing/PlanCatalogue.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -41,6 +41,6 @@ private:
     MacEnvironment &m_environment;
     QString m_windowIdentifier;
     BillingCycle m_cycle = BillingCycle::monthly;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ProfilePageBody *m_body;
 };

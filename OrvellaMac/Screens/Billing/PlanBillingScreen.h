@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -31,6 +31,6 @@ private:
     void openUserPage(const QString &path);
 
     MacEnvironment &m_environment;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ProfilePageBody *m_body;
 };

@@ -3,7 +3,7 @@
 #include "CodingAgentEnvironment.h"
 
 #include "Stores/CodingAgent/CodingAgentStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
@@ -52,7 +52,7 @@ private:
 
     CodingAgentStore &m_store;
     CodingAgentEnvironment m_environment;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     InsightsRangePicker *m_range;
     LoadStateView *m_loadState;
     QVBoxLayout *m_contentLayout;

@@ -3,7 +3,7 @@
 #include "CommandsEnvironment.h"
 
 #include "Stores/Commands/CommandDetail.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -64,7 +64,7 @@ private:
 
     CommandsEnvironment m_environment;
     std::shared_ptr<CommandDetailStore> m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     CommandVisibilityPicker *m_picker;
     ShareMenu *m_share;
     QAction *m_copyCommand;

@@ -5,7 +5,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Stores/Commands/CommandDetail.h"
 #include "Stores/Commands/CommandsQuery.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/TokenizedSearchState.h"
 
 #include <QPointer>
@@ -121,7 +121,7 @@ private:
     std::optional<SceneStorage> m_scene;
     bool m_shown = false;
 
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ScreenHeader *m_header = nullptr;
     TokenizedSearchField *m_searchField = nullptr;
     QWidget *m_menuBox = nullptr;

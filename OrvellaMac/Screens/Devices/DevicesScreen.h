@@ -4,7 +4,7 @@
 
 #include "Stores/Devices/HostsStore.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -52,7 +52,7 @@ public:
     // "Delete “MacBook Pro”?" or "Delete 3 Devices?".
     static QString deleteTitle(const std::vector<DeviceListItem> &devices);
 
-    const ListScreenFrame &frame() const { return m_frame; }
+    const ScreenFrame &frame() const { return m_frame; }
     QTableView *tableView() const;
     DevicesTable *table() const { return m_view; }
     TableStatusBar *statusBar() const { return m_statusBar; }
@@ -74,7 +74,7 @@ private:
 
     HostsStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     std::vector<DeviceSortKey> m_sortOrder{DeviceSortKey{}};
     std::optional<QString> m_countryFilter;
     std::optional<std::vector<DeviceListItem>> m_pendingDelete;

@@ -4,7 +4,7 @@
 
 #include "Stores/Dotfiles/DotfilesStore.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QSet>
 #include <QWidget>
@@ -37,7 +37,7 @@ public:
 
     QTreeView *treeView() const { return m_view; }
     DotfilesOutlineModel *model() const { return m_model; }
-    const ListScreenFrame &frame() const { return m_frame; }
+    const ScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     ContentUnavailableView *emptyView() const { return m_emptyView; }
 
@@ -48,7 +48,7 @@ private:
 
     DotfilesStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
 
     DotfilesOutlineModel *m_model = nullptr;
     QTreeView *m_view = nullptr;

@@ -4,7 +4,7 @@
 
 #include "Stores/Downloads/DownloadsStore.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QUrl>
 #include <QWidget>
@@ -57,7 +57,7 @@ public:
 
     QTableView *tableView() const { return m_view; }
     DownloadsTableModel *model() const { return m_model; }
-    const ListScreenFrame &frame() const { return m_frame; }
+    const ScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     ErrorBanner *banner() const;
     ContentUnavailableView *emptyView() const { return m_emptyView; }
@@ -82,7 +82,7 @@ private:
 
     DownloadsStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
 
     QPushButton *m_requestButton = nullptr;
     QPushButton *m_emptyRequestButton = nullptr;

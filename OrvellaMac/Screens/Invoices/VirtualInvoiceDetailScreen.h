@@ -3,7 +3,7 @@
 #include "InvoicePdfRenderer.h"
 
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,7 +55,7 @@ private:
     // A toolbar item shown or hidden through its action, as a toolbar requires.
     void setToolVisible(QWidget *item, bool visible);
 
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QToolButton *m_exportButton;
     QToolButton *m_shareButton;
     LoadStateView *m_loadState;

@@ -2,7 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 #include "Stores/Invoices/VirtualInvoiceListItem.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -71,7 +71,7 @@ private:
     MacEnvironment &m_environment;
     SceneStorage m_scene;
     std::shared_ptr<VirtualInvoicesStore> m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QToolButton *m_exportButton = nullptr;
     VirtualInvoicesTableModel *m_model;
     QTableView *m_table;

@@ -3,7 +3,7 @@
 #include "Stores/Navigation/DeepLinkDestination.h"
 #include "Stores/Notifications/NotificationItem.h"
 #include "Stores/Notifications/NotificationDwell.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QDateTime>
@@ -115,7 +115,7 @@ private:
 
     NotificationsStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     SegmentedPicker *m_show = nullptr;
     QToolButton *m_kindMenu = nullptr;
     QPushButton *m_markAll = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/Overview/OverviewStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -36,7 +36,7 @@ private:
     QWidget *buildPage();
 
     OverviewStore &m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     DashboardLoadState *m_loadState;
 };
 
@@ -62,7 +62,7 @@ private:
     void load();
 
     CodingActivityStore &m_store;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     RangePicker *m_range;
     DashboardLoadState *m_loadState;
 };

@@ -2,7 +2,7 @@
 
 #include "BadgeEmbedCard.h"
 
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -57,7 +57,7 @@ private:
 
     BadgesStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     DashboardLoadState *m_loadState;
     QPushButton *m_copyLink;
     ShareMenu *m_share;

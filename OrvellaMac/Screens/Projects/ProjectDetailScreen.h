@@ -3,7 +3,7 @@
 #include "ProjectsContext.h"
 
 #include "Screens/Sessions/SessionsTable.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QWidget>
 
@@ -68,7 +68,7 @@ private:
     std::shared_ptr<ProjectDetailStore> m_store;
     ProjectsContext m_context;
     SessionsTable::Context m_tableContext;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ShareMenu *m_share = nullptr;
     LoadStateView *m_loadState;
     QWidget *m_contentHost;

@@ -3,7 +3,7 @@
 #include "ProjectsContext.h"
 
 #include "Stores/Projects/ProjectsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -61,7 +61,7 @@ private:
 
     ProjectsStore &m_store;
     ProjectsContext m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     ChoiceChips *m_chips;
     QLineEdit *m_filter;
     QLabel *m_noResults;

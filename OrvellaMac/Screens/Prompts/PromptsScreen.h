@@ -3,7 +3,7 @@
 #include "PromptsContext.h"
 
 #include "Stores/Prompts/PromptsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,7 +50,7 @@ private:
 
     PromptsStore &m_store;
     PromptsContext m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QLineEdit *m_search;
     ChoiceChips *m_client;
     QComboBox *m_range;

@@ -5,7 +5,7 @@
 #include "App/Model/SceneStorage.h"
 #include "Stores/Rankings/RankingSelection.h"
 #include "Stores/Rankings/RankingStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -100,7 +100,7 @@ private:
     std::optional<RankingSelection> m_selection;
     int m_scrollRequest = 0;
 
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     SegmentedPicker *m_scopes = nullptr;
     QAction *m_jumpToMe = nullptr;
     ShareMenu *m_share = nullptr;

@@ -3,7 +3,7 @@
 #include "ReportsTopSessionsCard.h"
 
 #include "Stores/Reports/ReportsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -68,7 +68,7 @@ private:
 
     ReportsStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QToolButton *m_week;
     QToolButton *m_month;
     PeriodNavigator *m_navigator;

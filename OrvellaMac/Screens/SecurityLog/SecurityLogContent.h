@@ -2,7 +2,7 @@
 
 #include "App/Model/SceneStorage.h"
 
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/ScopedConnections.h"
 
 #include <QPointer>
@@ -73,7 +73,7 @@ private:
     SecurityLogStore &m_store;
     MacEnvironment &m_environment;
     SceneStorage m_scene;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     SegmentedPicker *m_categories = nullptr;
     LoadStateView *m_loadState;
     QTableView *m_table;

@@ -6,7 +6,7 @@
 #include "Stores/Sessions/SessionDetailData.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineRow.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -121,7 +121,7 @@ private:
     bool m_firstShowDone = false;
     std::optional<SessionDetailData> m_shownSession;
 
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QButtonGroup *m_tabGroup = nullptr;
     QWidget *m_picker = nullptr;
     QToolButton *m_openWindow = nullptr;

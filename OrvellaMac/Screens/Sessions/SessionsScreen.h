@@ -2,7 +2,7 @@
 
 #include "SessionsTable.h"
 
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/TokenizedSearchState.h"
 
 #include <QWidget>
@@ -59,7 +59,7 @@ private:
     MacRouter &m_router;
     std::optional<AgentBrand> m_scope;
     TokenizedSearchState m_lastState;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     TokenizedSearchField *m_search;
     ChoiceChips *m_chips;
     SessionsTable *m_table;

@@ -5,7 +5,7 @@
 #include "Stores/ShellAliases/ShellAliasesStore.h"
 #include "Stores/ShellAliases/ShellAliasesView.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -49,7 +49,7 @@ public:
     void presentImportSheet();
 
     ShellAliasesTable *table() const { return m_table; }
-    const ListScreenFrame &frame() const { return m_frame; }
+    const ScreenFrame &frame() const { return m_frame; }
     TableStatusBar *statusBar() const { return m_statusBar; }
     QWidget *inspectorContent() const;
     QWidget *searchOverlay() const { return m_searchOverlay; }
@@ -72,7 +72,7 @@ private:
 
     ShellAliasesStore &m_store;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     std::vector<ShellAliasSort> m_sortOrder{ShellAliasSort{}};
     QList<qint64> m_selection;
     std::optional<DisableRequest> m_pendingDisable;

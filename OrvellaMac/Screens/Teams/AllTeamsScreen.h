@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Stores/Teams/TeamsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QTableView>
 #include <QWidget>
@@ -50,7 +50,7 @@ private:
     std::shared_ptr<TeamsStore> m_store;
     MacRouter &m_router;
     QNetworkAccessManager *m_images;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     AllTeamsTableModel *m_model;
     QTableView *m_table;
     LoadStateView *m_loadState;

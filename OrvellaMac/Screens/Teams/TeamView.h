@@ -4,7 +4,7 @@
 #include "TeamToolbar.h"
 
 #include "Stores/Teams/TeamsStore.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -102,7 +102,7 @@ private:
     std::shared_ptr<TeamsStore> m_store;
     MacRouter &m_router;
     Context m_context;
-    ListScreenFrame m_frame;
+    ScreenFrame m_frame;
     QHBoxLayout *m_toolbarLayout;
     QPointer<TeamSwitcher> m_switcher;
     TeamInvitationsButton *m_invitations;

@@ -10,7 +10,7 @@
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
 #include "UI/ListScreenContext.h"
-#include "UI/ListScreenFrame.h"
+#include "UI/ScreenFrame.h"
 #include "UI/LoadStateView.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
@@ -23,7 +23,7 @@
 
 #include <memory>
 
-namespace ListScreenFrameTests {
+namespace ScreenFrameTests {
 
 using StringResource = LoadableResource<QString>;
 
@@ -47,10 +47,10 @@ struct InspectedScreen
     }
 
     QWidget screen;
-    ListScreenFrame frame;
+    ScreenFrame frame;
 };
 
-class tst_ListScreenFrame : public QObject
+class tst_ScreenFrame : public QObject
 {
     Q_OBJECT
 
@@ -60,7 +60,7 @@ private Q_SLOTS:
         TestDefaults defaults;
         InspectedScreen shown(QStringLiteral("shellAliases"), QStringLiteral("Shell Aliases"), windowScene(defaults));
         const QWidget &screen = shown.screen;
-        const ListScreenFrame &frame = shown.frame;
+        const ScreenFrame &frame = shown.frame;
 
         QCOMPARE(screen.objectName(), QStringLiteral("shellAliasesScreen"));
         QCOMPARE(screen.windowTitle(), QStringLiteral("Shell Aliases"));
@@ -87,7 +87,7 @@ private Q_SLOTS:
     void placedWithoutInspectorHasNoColumn()
     {
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        ScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
         frame.place(loadStateView());
         QCOMPARE(frame.splitView(), nullptr);
         QCOMPARE(frame.loadState()->parentWidget(), &screen);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         StringResource *resource = &counted.resource;
         const int &fetches = *counted.fetches;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        ScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
         frame.place(loadStateView());
         frame.bind(resource, ListScreenContext{}, [&resource]() -> std::optional<QString> {
             if (resource->state().value())
@@ -131,11 +131,11 @@ private Q_SLOTS:
         const int &fetches = *counted.fetches;
         TestDefaults defaults;
         QWidget withDefaults;
-        ListScreenFrame(&withDefaults, QStringLiteral("devices"), QStringLiteral("Devices"))
+        ScreenFrame(&withDefaults, QStringLiteral("devices"), QStringLiteral("Devices"))
             .bind(resource, ListScreenContext{&defaults.defaults(), nullptr, std::nullopt}, {});
         QVERIFY(withDefaults.findChild<ActivationRefreshModifier *>());
         QWidget without;
-        ListScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
+        ScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
             .bind(resource, ListScreenContext{}, {});
         QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
     }
@@ -146,7 +146,7 @@ private Q_SLOTS:
     {
         TestSupport::AnsweringResource counted;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("commandDetail"), QStringLiteral("Command"));
+        ScreenFrame frame(&screen, QStringLiteral("commandDetail"), QStringLiteral("Command"));
         frame.placePage(loadStateView());
         frame.bindPage(&counted.resource, ListScreenContext{});
         frame.header()->setSubtitle(QStringLiteral("Started today"));
@@ -167,7 +167,7 @@ private Q_SLOTS:
     {
         TestDefaults defaults;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("projectDetail"), QStringLiteral("Project"));
+        ScreenFrame frame(&screen, QStringLiteral("projectDetail"), QStringLiteral("Project"));
         frame.placePage(loadStateView());
         int runs = 0;
         frame.bindRefresh(
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void pageBodySitsBelowTheHeader()
     {
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("featureFlags"), QStringLiteral("Feature Flags"),
+        ScreenFrame frame(&screen, QStringLiteral("featureFlags"), QStringLiteral("Feature Flags"),
                               QStringLiteral("featureFlagsPage"));
         auto *body = new QWidget;
         LoadStateView *loadState = loadStateView();
@@ -222,7 +222,7 @@ private Q_SLOTS:
         TestSupport::AnsweringResource second(QStringLiteral("second"));
         StringResource *shown = &first.resource;
         int customRuns = 0;
-        ListScreenFrame::Action refresh;
+        ScreenFrame::Action refresh;
         if (customRefresh) {
             refresh = [&shown, &customRuns]() -> QCoro::Task<> {
                 ++customRuns;
@@ -231,7 +231,7 @@ private Q_SLOTS:
         }
         TestDefaults defaults;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("securityLog"), QStringLiteral("Security Log"));
+        ScreenFrame frame(&screen, QStringLiteral("securityLog"), QStringLiteral("Security Log"));
         frame.place(loadStateView());
         frame.bindCurrent([&shown]() -> LoadableResourceBase * { return shown; },
                           ListScreenContext{&defaults.defaults(), nullptr, std::nullopt},
@@ -266,7 +266,7 @@ private Q_SLOTS:
         StringResource *shown = &first.resource;
         TestDefaults defaults;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("sessions"), QStringLiteral("Sessions"));
+        ScreenFrame frame(&screen, QStringLiteral("sessions"), QStringLiteral("Sessions"));
         frame.place(loadStateView());
         frame.bindCommand([&shown]() -> LoadableResourceBase * { return shown; },
                           ListScreenContext{&defaults.defaults(), nullptr, std::nullopt});
@@ -299,7 +299,7 @@ private Q_SLOTS:
     {
         TestDefaults defaults;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("projects"), QStringLiteral("Projects"));
+        ScreenFrame frame(&screen, QStringLiteral("projects"), QStringLiteral("Projects"));
         auto *content = new QWidget;
         LoadStateView *loadState = loadStateView();
         auto *statusBar = new QLabel(QStringLiteral("40 projects"));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QFETCH(bool, withInspector);
         TestDefaults defaults;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("ranking"), QStringLiteral("Ranking"));
+        ScreenFrame frame(&screen, QStringLiteral("ranking"), QStringLiteral("Ranking"));
         LoadStateView *loadState = loadStateView();
         if (withInspector)
             frame.placeWithInspector(loadState, loadState, windowScene(defaults), new QLabel(QStringLiteral("Commands")));
@@ -368,7 +368,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, titled);
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("sessionWorkspace"), QStringLiteral("Session"));
+        ScreenFrame frame(&screen, QStringLiteral("sessionWorkspace"), QStringLiteral("Session"));
         if (!titled)
             frame.hideTitle();
         auto *picker = new QLabel(QStringLiteral("Summary | Timeline"));
@@ -406,7 +406,7 @@ private Q_SLOTS:
         QFETCH(int, fetchesAfterSecondShow);
         TestSupport::AnsweringResource counted;
         QWidget screen;
-        ListScreenFrame frame(&screen, QStringLiteral("siteConfiguration"), QStringLiteral("Site Configuration"));
+        ScreenFrame frame(&screen, QStringLiteral("siteConfiguration"), QStringLiteral("Site Configuration"));
         if (everyShow)
             frame.loadOnShow(refreshAction(counted.resource));
         else
@@ -425,8 +425,8 @@ private Q_SLOTS:
     }
 };
 
-} // namespace ListScreenFrameTests
+} // namespace ScreenFrameTests
 
-using ListScreenFrameTests::tst_ListScreenFrame;
-QTEST_MAIN(tst_ListScreenFrame)
-#include "tst_ListScreenFrame.moc"
+using ScreenFrameTests::tst_ScreenFrame;
+QTEST_MAIN(tst_ScreenFrame)
+#include "tst_ScreenFrame.moc"

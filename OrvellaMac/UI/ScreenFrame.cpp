@@ -1,4 +1,4 @@
-#include "ListScreenFrame.h"
+#include "ScreenFrame.h"
 
 #include "ActivationRefreshModifier.h"
 #include "CurrentResourceRefresh.h"
@@ -13,7 +13,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-ListScreenFrame::ListScreenFrame(QWidget *screen, const QString &name, const QString &title,
+ScreenFrame::ScreenFrame(QWidget *screen, const QString &name, const QString &title,
                                  const QString &screenName)
     : m_screen(screen), m_name(name), m_header(new ScreenHeader(title, screen))
 {
@@ -22,18 +22,18 @@ ListScreenFrame::ListScreenFrame(QWidget *screen, const QString &name, const QSt
     m_header->subtitleLabel()->setObjectName(name + QStringLiteral("Subtitle"));
 }
 
-QLabel *ListScreenFrame::subtitleLabel() const
+QLabel *ScreenFrame::subtitleLabel() const
 {
     return m_header->subtitleLabel();
 }
 
-void ListScreenFrame::bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading)
+void ScreenFrame::bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading)
 {
     bindPage(resource, context);
     m_header->followRefreshStatus(resource, std::move(leading));
 }
 
-void ListScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenContext &context)
+void ScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenContext &context)
 {
     m_refresh = RefreshCommandModifier::attach(m_screen, resource);
     m_header->setRefresh(m_refresh);
@@ -42,7 +42,7 @@ void ListScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenC
     new FirstShowLoad(m_screen, resource);
 }
 
-void ListScreenFrame::bindRefresh(Action refresh, const ListScreenContext &context)
+void ScreenFrame::bindRefresh(Action refresh, const ListScreenContext &context)
 {
     m_refresh = new RefreshCommandModifier(m_screen, refresh);
     m_header->setRefresh(m_refresh);
@@ -50,7 +50,7 @@ void ListScreenFrame::bindRefresh(Action refresh, const ListScreenContext &conte
         m_activation = new ActivationRefreshModifier(m_screen, *context.storage, context.resourceUsage, refresh);
 }
 
-void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
+void ScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
                                   Action refresh)
 {
     m_leading = std::move(leading);
@@ -58,12 +58,12 @@ void ListScreenFrame::bindCurrent(Current current, const ListScreenContext &cont
     bindCurrentResource(std::move(current), context, std::move(refresh));
 }
 
-void ListScreenFrame::bindCommand(Current current, const ListScreenContext &context, Action refresh)
+void ScreenFrame::bindCommand(Current current, const ListScreenContext &context, Action refresh)
 {
     bindCurrentResource(std::move(current), context, std::move(refresh));
 }
 
-void ListScreenFrame::bindCurrentResource(Current current, const ListScreenContext &context, Action refresh)
+void ScreenFrame::bindCurrentResource(Current current, const ListScreenContext &context, Action refresh)
 {
     m_currentResource = std::move(current);
     m_current = new CurrentResourceRefresh(m_screen, m_currentResource, std::move(refresh), context.storage,
@@ -74,7 +74,7 @@ void ListScreenFrame::bindCurrentResource(Current current, const ListScreenConte
     rebind();
 }
 
-void ListScreenFrame::rebind()
+void ScreenFrame::rebind()
 {
     m_current->rebind();
     if (!m_followsStatus)
@@ -83,28 +83,28 @@ void ListScreenFrame::rebind()
         m_header->followRefreshStatus(resource, m_leading);
 }
 
-void ListScreenFrame::loadOnShow(Action load)
+void ScreenFrame::loadOnShow(Action load)
 {
     new FirstShowLoad(m_screen, std::move(load), FirstShowLoad::Shows::Every);
 }
 
-void ListScreenFrame::loadOnFirstShow(Action load)
+void ScreenFrame::loadOnFirstShow(Action load)
 {
     new FirstShowLoad(m_screen, std::move(load));
 }
 
-void ListScreenFrame::place(LoadStateView *loadState)
+void ScreenFrame::place(LoadStateView *loadState)
 {
     m_loadState = loadState;
     placeBelowHeader(loadState);
 }
 
-void ListScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene)
+void ScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene)
 {
     placeWithInspector(loadState, loadState, std::move(scene));
 }
 
-void ListScreenFrame::placeWithInspector(QWidget *content, LoadStateView *loadState, std::optional<SceneStorage> scene,
+void ScreenFrame::placeWithInspector(QWidget *content, LoadStateView *loadState, std::optional<SceneStorage> scene,
                                          QWidget *filters)
 {
     m_loadState = loadState;
@@ -121,23 +121,23 @@ void ListScreenFrame::placeWithInspector(QWidget *content, LoadStateView *loadSt
     layout->addWidget(m_split, 1);
 }
 
-void ListScreenFrame::placePage(QWidget *body, LoadStateView *loadState)
+void ScreenFrame::placePage(QWidget *body, LoadStateView *loadState)
 {
     m_loadState = loadState;
     placeBelowHeader(body);
 }
 
-void ListScreenFrame::addFooter(QWidget *footer)
+void ScreenFrame::addFooter(QWidget *footer)
 {
     static_cast<QVBoxLayout *>(m_screen->layout())->addWidget(footer);
 }
 
-void ListScreenFrame::hideTitle()
+void ScreenFrame::hideTitle()
 {
     m_header->titleLabel()->hide();
 }
 
-void ListScreenFrame::setPrincipal(QWidget *control)
+void ScreenFrame::setPrincipal(QWidget *control)
 {
     // The header's row holds its titles, then its toolbar: the control takes the middle of what
     // the titles leave, with an equal stretch on either side.
@@ -148,7 +148,7 @@ void ListScreenFrame::setPrincipal(QWidget *control)
     row->insertStretch(3, 1);
 }
 
-void ListScreenFrame::placeBelowHeader(QWidget *body)
+void ScreenFrame::placeBelowHeader(QWidget *body)
 {
     Layouts::headerOver(m_screen, m_header, body);
 }

@@ -25,7 +25,7 @@ struct ListScreenContext;
 // dashboard or detail page), the refresh when the window becomes active again and the first
 // load. The screen keeps it as a value member and states only what is its own: its content, its
 // load state's empty view, its toolbar items, its texts.
-class ListScreenFrame
+class ScreenFrame
 {
 public:
     using LeadingText = std::function<std::optional<QString>()>;
@@ -35,7 +35,7 @@ public:
     // Titles the screen and its header; `name` names the screen ("<name>Screen" unless
     // `screenName` is given), the subtitle ("<name>Subtitle"), the inspector column
     // ("<name>InspectorColumn") and its key ("<name>.inspector").
-    ListScreenFrame(QWidget *screen, const QString &name, const QString &title, const QString &screenName = {});
+    ScreenFrame(QWidget *screen, const QString &name, const QString &title, const QString &screenName = {});
 
     // Refresh, the refresh status after the screen's own `leading` text, the refresh on activation
     // (where the context gives the defaults) and the first load, all on `resource`.
