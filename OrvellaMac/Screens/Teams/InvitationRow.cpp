@@ -4,9 +4,9 @@
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/Badges.h"
 #include "UI/BusyIndicator.h"
-#include "UI/ClampedLabel.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/UserAvatarView.h"
 
@@ -18,38 +18,13 @@
 
 namespace {
 
-QLabel *secondaryStyle(QLabel *label)
-{
-    QFont small = label->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
-    label->setFont(small);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
-
-ClampedLabel *oneLine(const QString &text, const char *name, bool secondary)
-{
-    // Cut to one line, so the buttons keep their room in the popover's narrow rows.
-    auto *label = new ClampedLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    if (secondary)
-        secondaryStyle(label);
-    return label;
-}
-
 // "Invited by <name> · expires <date>": the inviter's name matters more than the date, so a line
 // too long for the row wraps (the name shows whole) and the date, last, is what gives way when
 // even the lines allowed are not enough.
-ClampedLabel *invitedByLine(const TeamInvitationItem &invitation)
+QString invitedByText(const TeamInvitationItem &invitation)
 {
     const QString date = QLocale().toString(invitation.expiresAt.toLocalTime().date(), QLocale::ShortFormat);
-    auto *line = new ClampedLabel(InvitationRow::tr("Invited by %1").arg(invitation.inviterName)
-                                  + InvitationRow::tr(" · expires %1").arg(date));
-    line->setObjectName(QStringLiteral("invitationInvitedBy"));
-    line->setMaximumLineCount(3);
-    secondaryStyle(line);
-    return line;
+    return InvitationRow::tr("Invited by %1").arg(invitation.inviterName) + InvitationRow::tr(" · expires %1").arg(date);
 }
 
 QCoro::Task<> answer(std::shared_ptr<TeamsStore> store, QString token, bool accept, qint64 teamId,
@@ -77,14 +52,19 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
 
     auto *column = new QVBoxLayout;
     column->setSpacing(2);
-    auto *name = oneLine(m_invitation.teamName, "invitationTeamName", false);
-    QFont headline = name->font();
-    headline.setWeight(QFont::DemiBold);
-    name->setFont(headline);
+    // The name and slogan are cut to one line, so the buttons keep their room in the popover's
+    // narrow rows.
+    QLabel *name = Labels::weighted(Labels::clamped(m_invitation.teamName, 1, nullptr, QStringLiteral("invitationTeamName")), QFont::DemiBold);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(name);
-    column->addWidget(invitedByLine(m_invitation));
-    if (!isCompact && !m_invitation.teamSlogan.isEmpty())
-        column->addWidget(oneLine(m_invitation.teamSlogan, "invitationSlogan", true));
+    column->addWidget(Labels::secondary(
+        Labels::scaled(Labels::clamped(invitedByText(m_invitation), 3, nullptr, QStringLiteral("invitationInvitedBy")), 0.85)));
+    if (!isCompact && !m_invitation.teamSlogan.isEmpty()) {
+        QLabel *slogan = Labels::secondary(
+            Labels::scaled(Labels::clamped(m_invitation.teamSlogan, 1, nullptr, QStringLiteral("invitationSlogan")), 0.85));
+        slogan->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        column->addWidget(slogan);
+    }
     row->addLayout(column, 1);
     row->addSpacing(8);
 

@@ -82,12 +82,7 @@ QWidget *TeamDetailView::buildHeader(const TeamDetail &team, std::optional<qint6
 
     auto *column = new QVBoxLayout;
     column->setSpacing(6);
-    auto *name = Labels::plain(team.name(), nullptr, "teamName");
-    QFont nameFont = name->font();
-    nameFont.setPixelSize(28);
-    nameFont.setWeight(QFont::DemiBold);
-    name->setFont(nameFont);
-    name->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel *name = Labels::selectable(Labels::sized(Labels::plain(team.name(), nullptr, "teamName"), 28, true));
     column->addWidget(name);
     if (!team.slogan().isEmpty()) {
         auto *slogan = Labels::plain(team.slogan(), nullptr, "teamSlogan");

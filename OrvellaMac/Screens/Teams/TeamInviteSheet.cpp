@@ -8,6 +8,7 @@
 #include "UI/ErrorAlert.h"
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
+#include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
 #include "UI/PageSwap.h"
@@ -23,26 +24,6 @@
 
 namespace {
 
-QLabel *centred(const QString &text, const char *name)
-{
-    auto *label = new QLabel(text);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return label;
-}
-
-QLabel *title2(const QString &text, const char *name)
-{
-    QLabel *label = centred(text, name);
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.4);
-    font.setBold(true);
-    label->setFont(font);
-    return label;
-}
-
 // The loading placeholder of the card.
 QWidget *cardSkeleton()
 {
@@ -50,8 +31,10 @@ QWidget *cardSkeleton()
     skeleton->setObjectName(QStringLiteral("invitationCardSkeleton"));
     auto *layout = Layouts::column(skeleton, 14, QMargins(24, 24, 24, 24));
     layout->addWidget(new UserAvatarView(nullptr, std::nullopt, 64, std::nullopt), 0, Qt::AlignHCenter);
-    layout->addWidget(title2(QString(), "skeletonTitle"));
-    layout->addWidget(centred(QString(), "skeletonLine"));
+    layout->addWidget(Labels::weighted(
+        Labels::scaled(Labels::wrapping(Labels::centered(Labels::plain(QString(), nullptr, QStringLiteral("skeletonTitle")))), 1.4),
+        QFont::Bold));
+    layout->addWidget(Labels::wrapping(Labels::centered(Labels::plain(QString(), nullptr, QStringLiteral("skeletonLine")))));
     layout->addStretch(1);
     return skeleton;
 }
@@ -171,11 +154,14 @@ QWidget *TeamInviteSheet::buildCard(const TeamInvitationItem &invitation)
                       Qt::AlignHCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(title2(tr("Join %1?").arg(invitation.teamName), "invitationTitle"));
+    titles->addWidget(Labels::weighted(
+        Labels::scaled(
+            Labels::wrapping(Labels::centered(Labels::plain(tr("Join %1?").arg(invitation.teamName), nullptr, QStringLiteral("invitationTitle")))),
+            1.4),
+        QFont::Bold));
     if (!invitation.teamSlogan.isEmpty()) {
-        QLabel *slogan = centred(invitation.teamSlogan, "invitationSlogan");
-        slogan->setForegroundRole(QPalette::PlaceholderText);
-        titles->addWidget(slogan);
+        titles->addWidget(Labels::secondary(
+            Labels::wrapping(Labels::centered(Labels::plain(invitation.teamSlogan, nullptr, QStringLiteral("invitationSlogan"))))));
     }
     layout->addLayout(titles);
 

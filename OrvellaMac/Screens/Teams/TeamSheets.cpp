@@ -3,6 +3,7 @@
 #include "Stores/Teams/TeamFormRules.h"
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/ErrorAlert.h"
+#include "UI/Labels.h"
 #include "UI/SharedVocabulary.h"
 
 #include <QCheckBox>
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr int kSheetWidth = 440;
-
-QLabel *footer()
-{
-    auto *label = new QLabel;
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
-    label->setForegroundRole(QPalette::PlaceholderText);
-    return label;
-}
 
 QLineEdit *field(const char *name)
 {
@@ -70,7 +62,7 @@ CreateTeamSheet::CreateTeamSheet(std::shared_ptr<TeamsStore> store, std::functio
     m_slogan = field("teamSloganField");
     layout->addRow(QString(), m_name);
     layout->addRow(QString(), m_slogan);
-    QLabel *note = footer();
+    QLabel *note = Labels::secondary(Labels::wrapping(Labels::plain({})));
     layout->addRow(note);
     keepTranslated([this, layout, note] {
         m_name->setPlaceholderText(tr("Acme Platform"));
@@ -111,7 +103,7 @@ InviteMemberSheet::InviteMemberSheet(std::shared_ptr<TeamsStore> store, qint64 t
     m_email->setPlaceholderText(QStringLiteral("name@example.com"));
     m_email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     layout->addRow(QString(), m_email);
-    QLabel *note = footer();
+    QLabel *note = Labels::secondary(Labels::wrapping(Labels::plain({})));
     layout->addRow(note);
     keepTranslated([this, layout, note] {
         setRowLabel(layout, m_email, tr("Email"));
@@ -144,13 +136,13 @@ SharingSettingsSheet::SharingSettingsSheet(std::shared_ptr<TeamsStore> store, qi
     m_quota->setObjectName(QStringLiteral("shareQuotaSwitch"));
     m_quota->setChecked(initial.shareQuota);
     layout->addWidget(m_quota);
-    QLabel *quotaNote = footer();
+    QLabel *quotaNote = Labels::secondary(Labels::wrapping(Labels::plain({})));
     layout->addWidget(quotaNote);
     m_tokens = new QCheckBox;
     m_tokens->setObjectName(QStringLiteral("shareTokensSwitch"));
     m_tokens->setChecked(initial.shareTokenCount);
     layout->addWidget(m_tokens);
-    QLabel *tokensNote = footer();
+    QLabel *tokensNote = Labels::secondary(Labels::wrapping(Labels::plain({})));
     layout->addWidget(tokensNote);
     keepTranslated([this, quotaNote, tokensNote] {
         m_quota->setText(tr("Share quota"));

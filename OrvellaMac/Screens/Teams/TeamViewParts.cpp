@@ -38,15 +38,6 @@ void TeamEmptyView::setInvitationCount(qint64 count)
     m_invitations->setText(count < 1 ? tr("View Invitations") : tr("View Invitations (%1)").arg(count));
 }
 
-namespace {
-
-QLabel *placeholder(const QString &text, int pixelSize, bool semibold)
-{
-    return Labels::sized(Labels::plain(text), pixelSize, semibold);
-}
-
-} // namespace
-
 TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("teamSkeleton"));
@@ -58,8 +49,8 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     header->addWidget(circle);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(6);
-    titles->addWidget(placeholder(tr("Placeholder Team"), 28, true));
-    titles->addWidget(placeholder(tr("A slogan for the team"), 0, false));
+    titles->addWidget(Labels::sized(Labels::plain(tr("Placeholder Team")), 28, true));
+    titles->addWidget(Labels::plain(tr("A slogan for the team")));
     header->addLayout(titles, 1);
     layout->addLayout(header);
 
@@ -68,8 +59,8 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     tiles->setSpacing(0);
     for (int i = 0; i < 4; ++i) {
         auto *tile = Layouts::column(nullptr, 4, QMargins(20, 16, 20, 16));
-        tile->addWidget(placeholder(tr("Placeholder"), 0, false));
-        tile->addWidget(placeholder(QStringLiteral("12.4K"), 24, true));
+        tile->addWidget(Labels::plain(tr("Placeholder")));
+        tile->addWidget(Labels::sized(Labels::plain(QStringLiteral("12.4K")), 24, true));
         tiles->addLayout(tile, 1);
     }
     layout->addWidget(stats);
@@ -77,7 +68,7 @@ TeamSkeleton::TeamSkeleton(QWidget *parent) : QWidget(parent)
     auto *members = new CardSurface(14);
     auto *lines = Layouts::column(members, 14, QMargins(16, 16, 16, 16));
     for (int i = 0; i < 6; ++i)
-        lines->addWidget(placeholder(tr("Placeholder member row with tokens and quota"), 0, false));
+        lines->addWidget(Labels::plain(tr("Placeholder member row with tokens and quota")));
     layout->addWidget(members);
     layout->addStretch(1);
 }
