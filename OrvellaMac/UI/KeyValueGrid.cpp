@@ -1,6 +1,6 @@
 #include "KeyValueGrid.h"
 
-#include "DeferredTextSelection.h"
+#include "Labels.h"
 #include "WrappingText.h"
 #include "UI/SharedVocabulary.h"
 
@@ -28,7 +28,7 @@ void makeWrappingValue(QLabel *text)
     // The grid gives it the height of its wrapped lines, so its text starts at the top whether
     // it is centred or not; aligned there, it can wait to be pointed at to become selectable.
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    DeferredTextSelection::apply(text, kSelectable);
+    Labels::interactive(text, kSelectable);
 }
 
 } // namespace
@@ -61,7 +61,7 @@ QLabel *KeyValueGrid::addRowAt(int row, const QString &label, QWidget *value, co
     // grid wider than its pane, and every value in it would be cut at the pane's edge.
     for (QLabel *text : value->findChildren<QLabel *>()) {
         text->setWordWrap(true);
-        DeferredTextSelection::apply(text, kSelectable);
+        Labels::interactive(text, kSelectable);
     }
     if (auto *text = qobject_cast<QLabel *>(value))
         makeWrappingValue(text);
