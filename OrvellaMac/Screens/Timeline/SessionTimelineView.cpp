@@ -110,7 +110,7 @@ public:
 // Set rows are expanded down to the ones on screen and this many turns further at once, the
 // turns after them this many at a time, one batch a pass: each batch lays out the rows again.
 constexpr std::size_t kTurnsExpandedAtOnce = 256;
-constexpr std::size_t kTurnsExpandedInABatch = 1024;
+constexpr std::size_t kTurnsExpandedInABatch = 512;
 
 int turnRowOf(const QModelIndex &index)
 {
@@ -141,7 +141,8 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     m_model->setLocale(m_context.locale);
     m_searchWorker = new TimelineSearchWorker(m_context.searchRunner, this);
     connect(m_searchWorker, &TimelineSearchWorker::resultReady, this, [this] {
-        // A search's answer was filtered by its text as well: a page filters everything again.
+        // The rows came from the categories alone only for a category answer; after a search's,
+        // a page filters every turn again.
         m_filtered = std::exchange(m_filtering, std::nullopt);
         showTurns(m_searchWorker->takeResult());
     });
@@ -480,8 +481,9 @@ bool SessionTimelineView::showChangedTurns(const SessionTimelineStore::Derived &
     return true;
 }
 
-// Every row anew. Rows that only grow are extended; others shown are rearranged in place, so what the tree keeps of them (their
-// expansion, the selection, the top row) follows them without a look-up over every row.
+// Every row anew. Rows that only grow are extended; others shown are rearranged in place, so
+// what the tree keeps of them (their expansion, the selection, the top row) follows them
+// without a look-up over every row.
 void SessionTimelineView::showTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     if (m_model->rowCount() == 0 || m_model->extendsShownTurns(turns))

@@ -37,7 +37,8 @@ class UserDefaults;
 // loaded events, paging when the last row comes into view, Copy of the selected row and focus
 // on a prompt. What the user chose lives in the view state its creator owns; the categories,
 // events and derived turns live in the store. Rows are rebuilt when one of those inputs changes,
-// and expansion, selection and the top row survive a rebuild by id.
+// and expansion, selection and the top row survive a rebuild: rows shown again keep them, set
+// rows get them back by id. A long session's categories are filtered on the search's worker.
 class SessionTimelineView : public QWidget
 {
     Q_OBJECT
