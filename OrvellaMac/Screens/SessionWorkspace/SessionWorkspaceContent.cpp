@@ -204,10 +204,7 @@ void SessionWorkspaceContent::buildToolbar()
         m_openWindow->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         const QString shortcut = QKeySequence(Qt::ALT | Qt::Key_Return).toString(QKeySequence::NativeText);
         m_openWindow->setToolTip(tr("Open in New Window (%1)").arg(shortcut).toHtmlEscaped());
-        connect(m_openWindow, &QToolButton::clicked, this, [this] {
-            if (m_context.openWindow)
-                m_context.openWindow(sessionId());
-        });
+        connect(m_openWindow, &QToolButton::clicked, this, [this] { Q_EMIT openWindowRequested(sessionId()); });
         header->addToolWidget(m_openWindow);
     }
     // No refresh on activation: a session's detail is reloaded by Refresh alone.

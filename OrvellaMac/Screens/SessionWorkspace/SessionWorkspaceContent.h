@@ -93,6 +93,8 @@ Q_SIGNALS:
     void tabChanged();
     // The detail's state or value changed (the share menu follows it).
     void detailChanged();
+    // "Open in New Window": the session's own window, opened or brought forward.
+    void openWindowRequested(const QString &sessionId);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -54,8 +54,6 @@ struct SessionWorkspaceContext
     ResourceUsagePreference *resourceUsage = nullptr;
     QLocale locale;
     bool isSessionWindow = false;
-    // Opens (or brings forward) the session's own window.
-    std::function<void(const QString &sessionId)> openWindow;
     // The timeline's pause before it scrolls to a focused prompt; tests inject their own.
     std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
     SessionWorkspaceParts parts;

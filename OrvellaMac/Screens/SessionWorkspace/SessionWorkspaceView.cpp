@@ -70,8 +70,10 @@ SessionWorkspaceContent *SessionWorkspaceView::content() const
 
 void SessionWorkspaceView::followContent()
 {
-    if (SessionWorkspaceContent *shown = content())
+    if (SessionWorkspaceContent *shown = content()) {
         connect(shown, &SessionWorkspaceContent::titleChanged, this, &SessionWorkspaceView::titleChanged);
+        connect(shown, &SessionWorkspaceContent::openWindowRequested, this, &SessionWorkspaceView::openWindowRequested);
+    }
     Q_EMIT titleChanged();
 }
 

@@ -30,6 +30,8 @@ public:
 Q_SIGNALS:
     // The content was made anew, or its title changed.
     void titleChanged();
+    // The content's "Open in New Window", whichever content is shown.
+    void openWindowRequested(const QString &sessionId);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -108,7 +108,6 @@ private:
         context.defaults = &m_defaults->defaults();
         context.scene = SceneStorage(m_defaults->defaults(), QStringLiteral("main"));
         context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
-        context.openWindow = [this](const QString &id) { m_openedWindows << id; };
         context.pause = [](std::chrono::milliseconds) -> QCoro::Task<> { co_return; };
         context.parts.summary = [this](const SessionDetailData &, std::function<void(const QString &)> showInTimeline) {
             m_showInTimeline = showInTimeline;
@@ -123,6 +122,8 @@ private:
                                   bool waitForLoad = true)
     {
         m_view = std::make_unique<SessionWorkspaceView>(*m_registry, kSessionId, tab, focus, context());
+        connect(m_view.get(), &SessionWorkspaceView::openWindowRequested, this,
+                [this](const QString &id) { m_openedWindows << id; });
         m_view->resize(1200, 800);
         m_view->show();
         if (!QTest::qWaitForWindowExposed(m_view.get()))

@@ -16,8 +16,7 @@ namespace SessionWorkspaceScreens {
 
 namespace {
 
-SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<MacNavigator()> navigator,
-                                    bool isSessionWindow)
+SessionWorkspaceContext makeContext(MacEnvironment &environment, bool isSessionWindow)
 {
     AppServices *services = &environment.model().services();
     SessionWorkspaceContext context;
@@ -28,11 +27,6 @@ SessionWorkspaceContext makeContext(MacEnvironment &environment, std::function<M
     context.resourceUsage = environment.resourceUsage();
     context.locale = environment.locale();
     context.isSessionWindow = isSessionWindow;
-    if (navigator) {
-        context.openWindow = [navigator](const QString &sessionId) {
-            navigator().openSessionWindow(SessionRef{sessionId});
-        };
-    }
     SessionSummaryParts::Facilities facilities;
     facilities.summary.opener = &services->browser();
     facilities.siteHost = WebLinks::webSiteBaseURL().host();
@@ -55,9 +49,15 @@ SessionWorkspaceView *create(MacEnvironment &environment, MacStoreRegistry &regi
                              SessionTab tab, std::optional<QString> focusPromptId,
                              std::function<MacNavigator()> navigator, bool isSessionWindow, const SceneStorage &scene)
 {
-    SessionWorkspaceContext context = makeContext(environment, std::move(navigator), isSessionWindow);
+    SessionWorkspaceContext context = makeContext(environment, isSessionWindow);
     context.scene = scene;
-    return new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId), std::move(context));
+    auto *view = new SessionWorkspaceView(registry, sessionId, tab, std::move(focusPromptId), std::move(context));
+    if (navigator) {
+        QObject::connect(view, &SessionWorkspaceView::openWindowRequested, view, [navigator](const QString &id) {
+            navigator().openSessionWindow(SessionRef{id});
+        });
+    }
+    return view;
 }
 
 } // namespace SessionWorkspaceScreens
