@@ -43,7 +43,7 @@ QWidget *singleLayout(QWidget *owner, InspectorPane *pane)
 } // namespace
 
 SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional<QUrl> webURL, UrlOpener *opener,
-                                   const QString &siteHost, Actions actions, QWidget *parent)
+                                   const QString &siteHost, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("sessionInspector"));
@@ -77,14 +77,8 @@ SessionInspector::SessionInspector(const SessionEdgeData &session, std::optional
     m_open->setObjectName(QStringLiteral("openSession"));
     m_open->setDefault(true);
     footerRow->addWidget(m_open);
-    connect(openInWindow, &QToolButton::clicked, this, [open = actions.openInWindow] {
-        if (open)
-            open();
-    });
-    connect(m_open, &QPushButton::clicked, this, [open = actions.open] {
-        if (open)
-            open();
-    });
+    connect(openInWindow, &QToolButton::clicked, this, &SessionInspector::openInWindowRequested);
+    connect(m_open, &QPushButton::clicked, this, &SessionInspector::openRequested);
 
     auto *pane = new InspectorPane(header, footer, this);
     if (session.summaryDescription && !session.summaryDescription->isEmpty()) {

@@ -5,7 +5,6 @@
 #include <QUrl>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -13,24 +12,22 @@ class QPushButton;
 class UrlOpener;
 
 // The inspector of one selected session: title, path and figures, the AI summary, the
-// session's details, and the share, open-in-window and open actions. Made by the sessions
-// table for its selection.
+// session's details, the share control, and "Open in New Window" and "Open Session", which it
+// asks the table for. Made by the sessions table for its selection.
 class SessionInspector : public QWidget
 {
     Q_OBJECT
 
 public:
-    struct Actions
-    {
-        std::function<void()> open;
-        std::function<void()> openInWindow;
-    };
-
     // Without a web link there is no share control; the opener and site host serve it.
     SessionInspector(const SessionEdgeData &session, std::optional<QUrl> webURL, UrlOpener *opener,
-                     const QString &siteHost, Actions actions, QWidget *parent = nullptr);
+                     const QString &siteHost, QWidget *parent = nullptr);
 
     QPushButton *openButton() const { return m_open; }
+
+Q_SIGNALS:
+    void openRequested();
+    void openInWindowRequested();
 
 private:
     QPushButton *m_open;

@@ -269,16 +269,10 @@ void SessionsTable::showInspector(const std::vector<SessionEdgeData> &selected)
 {
     if (selected.size() == 1) {
         const SessionEdgeData row = selected.front();
-        QPointer<SessionsTable> self(this);
-        m_split->setInspector(new SessionInspector(row, webURL(row), m_context.opener, m_context.siteHost,
-                                                   {[self, row] {
-                                                        if (self)
-                                                            self->openInMain(row, SessionTab::summary);
-                                                    },
-                                                    [self, row] {
-                                                        if (self)
-                                                            self->openInWindows({row});
-                                                    }}));
+        auto *inspector = new SessionInspector(row, webURL(row), m_context.opener, m_context.siteHost);
+        connect(inspector, &SessionInspector::openRequested, this, [this, row] { openInMain(row, SessionTab::summary); });
+        connect(inspector, &SessionInspector::openInWindowRequested, this, [this, row] { openInWindows({row}); });
+        m_split->setInspector(inspector);
     } else if (selected.size() > 1) {
         m_split->setInspector(new SessionsSelectionInspector(selected));
     } else {
