@@ -225,11 +225,9 @@ QWidget *SessionTimelineView::buildHeader()
     row->setContentsMargins(20, 12, 20, 10);
     row->setSpacing(10);
 
-    QPointer<SessionTimelineStore> store(&m_store);
-    m_chips = new TimelineCategoryChips([store](TimelineCategorySet set) {
-        if (store)
-            store->setEnabledCategories(set);
-    });
+    m_chips = new TimelineCategoryChips;
+    connect(m_chips, &TimelineCategoryChips::enabledCategoriesRequested, &m_store,
+            &SessionTimelineStore::setEnabledCategories);
     const auto shortcut = [](int number) { return CommandShortcuts::shownText(CommandShortcuts::timelineFilter(number)); };
     m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(1), shortcut(5)).toHtmlEscaped());
     m_chips->setParent(header);

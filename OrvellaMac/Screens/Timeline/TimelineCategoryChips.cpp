@@ -98,8 +98,8 @@ void TintedChip::paintEvent(QPaintEvent *)
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_count);
 }
 
-TimelineCategoryChips::TimelineCategoryChips(Setter setter, QLocale countLocale, QWidget *parent)
-    : QWidget(parent), m_setter(std::move(setter)), m_countLocale(std::move(countLocale))
+TimelineCategoryChips::TimelineCategoryChips(QLocale countLocale, QWidget *parent)
+    : QWidget(parent), m_countLocale(std::move(countLocale))
 {
     setObjectName(QStringLiteral("timelineCategoryChips"));
     // The row wraps where the header is too narrow for it: a chip is never cut or squeezed, and
@@ -116,8 +116,7 @@ TimelineCategoryChips::TimelineCategoryChips(Setter setter, QLocale countLocale,
             else
                 next.remove(category);
             m_chips[std::size_t(category)]->setChecked(m_enabled.contains(category)); // the store's answer decides
-            if (m_setter)
-                m_setter(next);
+            Q_EMIT enabledCategoriesRequested(next);
         });
     }
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
 
 // One on/off chip drawn as a capsule: tinted fill and text while on, an outline and the
 // secondary colour while off.
@@ -39,26 +38,26 @@ private:
 
 // The five category chips of the timeline's header, in the categories' order, each with its
 // title and its count in the loaded timeline (always shown, 0 included), wrapping onto further
-// rows where the width runs out. A click flips only its own category and hands the whole new set
-// to the setter.
+// rows where the width runs out. A click flips only its own category and asks for the whole new
+// set; the chip follows the answer (setEnabledCategories).
 class TimelineCategoryChips : public QWidget
 {
     Q_OBJECT
 
 public:
-    using Setter = std::function<void(TimelineCategorySet)>;
-
     // Counts are grouped in `countLocale` (the user's locale unless a test sets one).
-    TimelineCategoryChips(Setter setter, QLocale countLocale = QLocale::system(), QWidget *parent = nullptr);
+    explicit TimelineCategoryChips(QLocale countLocale = QLocale::system(), QWidget *parent = nullptr);
 
     void setCounts(const TimelineFilter::CategoryCounts &counts);
     void setEnabledCategories(TimelineCategorySet enabled);
     TintedChip *chip(TimelineCategory category) const { return m_chips[std::size_t(category)]; }
 
+Q_SIGNALS:
+    void enabledCategoriesRequested(TimelineCategorySet categories);
+
 private:
     void refresh();
 
-    Setter m_setter;
     QLocale m_countLocale;
     TimelineFilter::CategoryCounts m_counts;
     TimelineCategorySet m_enabled;

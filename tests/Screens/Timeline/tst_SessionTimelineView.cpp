@@ -385,7 +385,7 @@ private Q_SLOTS:
 
         // Counts are always shown, grouped in the count locale.
         QVERIFY(!system->countText().isEmpty());
-        TimelineCategoryChips chips({}, QLocale(QLocale::English));
+        TimelineCategoryChips chips{QLocale(QLocale::English)};
         chips.setCounts({{TimelineCategory::Tools, 1234}});
         QCOMPARE(chips.chip(TimelineCategory::Tools)->countText(), QStringLiteral("1,234"));
         QCOMPARE(chips.chip(TimelineCategory::Api)->countText(), QStringLiteral("0"));
@@ -395,7 +395,7 @@ private Q_SLOTS:
     // instead of handing them to its fill threads: the pixels are those of one pass.
     void chipsPaintedInBandsAsInOnePass()
     {
-        TimelineCategoryChips chips({}, QLocale(QLocale::English));
+        TimelineCategoryChips chips{QLocale(QLocale::English)};
         chips.setCounts({{TimelineCategory::Tools, 1234}, {TimelineCategory::Prompts, 7}});
         chips.setEnabledCategories({TimelineCategory::Prompts, TimelineCategory::Tools});
         chips.resize(chips.sizeHint());
