@@ -27,11 +27,11 @@ QLabel *dot(const QColor &color, int size, QWidget *parent)
 
 StatTile::StatTile(Content content, QWidget *parent)
     : CardSurface(14, parent)
-    , m_action(std::move(content.action))
+    , m_clickable(content.clickable)
     , m_showsTrendRow(content.trend.has_value() || content.sparkline.size() >= 2)
 {
     setObjectName(QStringLiteral("statTile"));
-    if (m_action)
+    if (m_clickable)
         setCursor(Qt::PointingHandCursor);
     auto *layout = Layouts::column(this, 6, QMargins(16, 16, 16, 16));
     auto *labelRow = new QHBoxLayout;
@@ -83,8 +83,8 @@ StatTile::StatTile(Content content, QWidget *parent)
 
 void StatTile::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_action && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        m_action();
+    if (m_clickable && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
     CardSurface::mouseReleaseEvent(event);
 }
 

@@ -3,7 +3,6 @@
 #include "CardSurface.h"
 #include "UI/AgentBrand.h"
 
-#include <functional>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -12,7 +11,8 @@
 using StatTileIcon = std::variant<QString, AgentBrand>;
 
 // A free-standing card for one figure: label with an optional icon, the value, an optional trend
-// and sparkline, an optional footnote; clickable as a whole when it has an action.
+// and sparkline, an optional footnote; clickable as a whole (emitting `clicked`) when its content
+// says so.
 class StatTile : public CardSurface
 {
     Q_OBJECT
@@ -27,18 +27,22 @@ public:
         std::optional<double> trend;
         std::optional<QString> footnote;
         std::vector<double> sparkline;
-        std::function<void()> action;
+        bool clickable = false;
     };
 
     explicit StatTile(Content content, QWidget *parent = nullptr);
 
     bool showsTrendRow() const { return m_showsTrendRow; }
 
+Q_SIGNALS:
+    // A left click released on a clickable tile.
+    void clicked();
+
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    std::function<void()> m_action;
+    bool m_clickable;
     bool m_showsTrendRow;
 };
 

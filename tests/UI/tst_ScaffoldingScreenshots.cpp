@@ -250,7 +250,7 @@ QWidget *dashboard()
     tiles->addTile(new StatTile({QStringLiteral("Claude Code"), QStringLiteral("$31.02"), StatTileIcon(AgentBrand::claude), QColor(0xD97757), 0.08,
                                  QStringLiteral("Includes cached tokens"), {3, 5, 4, 8, 6, 9}, {}}));
     tiles->addTile(new StatTile({QStringLiteral("Commands"), QStringLiteral("2,481"), StatTileIcon(QStringLiteral("terminal")), QColor(0x60A5FA),
-                                 std::nullopt, std::nullopt, {}, [] {}}));
+                                 std::nullopt, std::nullopt, {}, true}));
     tiles->addTile(new StatTile({QStringLiteral("Prompts"), QStringLiteral("310"), std::nullopt, QColor(0xA5B4FC), 0.0, std::nullopt, {1}, {}}));
     scroll->addSection(tiles);
     auto *body = new QWidget;

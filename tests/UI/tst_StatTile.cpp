@@ -46,6 +46,32 @@ private Q_SLOTS:
             QCOMPARE(sparkline->size(), QSize(72, 20));
     }
 
+    void onlyAClickableTileReportsAClick_data()
+    {
+        QTest::addColumn<bool>("clickable");
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("clickable, left button") << true << Qt::LeftButton << 1;
+        QTest::newRow("clickable, right button") << true << Qt::RightButton << 0;
+        QTest::newRow("plain tile") << false << Qt::LeftButton << 0;
+    }
+
+    void onlyAClickableTileReportsAClick()
+    {
+        QFETCH(bool, clickable);
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(int, clicks);
+        StatTile tile({QStringLiteral("Commands"), QStringLiteral("2,481"), std::nullopt, Qt::blue, std::nullopt,
+                       std::nullopt, {}, clickable});
+        tile.resize(180, 100);
+        tile.show();
+        int clicked = 0;
+        connect(&tile, &StatTile::clicked, this, [&clicked] { ++clicked; });
+        QTest::mouseClick(&tile, button, {}, QPoint(20, 20));
+        QCOMPARE(clicked, clicks);
+        QCOMPARE(tile.cursor().shape(), clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
     void gridCardTrendOnlyWhereGiven()
     {
         StatGridCard card({{QStringLiteral("Sessions"), QStringLiteral("128"), 0.12, QStringLiteral("vs last week"), std::nullopt},
