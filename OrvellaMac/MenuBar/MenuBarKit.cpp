@@ -203,7 +203,8 @@ MenuBarRowButton *makeMenuBarActionRow(const QString &title, QChar key, QWidget 
     layout->addWidget(Labels::clickThrough(Labels::plain(title, row)));
     layout->addStretch(1);
     const QKeySequence sequence(QKeyCombination(Qt::ControlModifier, Qt::Key(key.toUpper().unicode())));
-    QLabel *hint = Labels::clickThrough(Labels::plain(sequence.toString(QKeySequence::NativeText), row, QStringLiteral("menuBarShortcutHint")));
+    QLabel *hint
+        = Labels::clickThrough(Labels::plain(sequence.toString(QKeySequence::NativeText), row, QStringLiteral("menuBarShortcutHint")));
     QPalette muted = hint->palette();
     muted.setColor(QPalette::WindowText, Palette::color(Palette::mutedText, muted));
     hint->setPalette(muted);

@@ -251,7 +251,8 @@ QWidget *AccountScreen::planCard(const ProfileSummary &profile, bool paid)
 {
     auto *nameRow = new QWidget;
     auto *nameLayout = Layouts::row(nameRow, 8);
-    nameLayout->addWidget(Labels::pointSized(Labels::plain(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")), 26, true));
+    nameLayout->addWidget(
+        Labels::pointSized(Labels::plain(BillingTexts::planNameText(profile.user), nameRow, QStringLiteral("planName")), 26, true));
     if (paid) {
         auto *star = new QLabel(nameRow);
         star->setObjectName(QStringLiteral("paidStar"));
@@ -295,7 +296,8 @@ QWidget *AccountScreen::creditsCard(const ProfileSummary &profile, bool paid)
     const double available = std::max(balance.bonusBalance, 0.0) + std::max(left, 0.0);
     auto *amountRow = new QWidget;
     auto *amountLayout = Layouts::row(amountRow, 8);
-    amountLayout->addWidget(Labels::pointSized(Labels::plain(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")), 26, true));
+    amountLayout->addWidget(
+        Labels::pointSized(Labels::plain(BillingTexts::formatCredits(available), amountRow, QStringLiteral("creditsAvailable")), 26, true));
     QLabel *caption = Labels::plain(tr("credits available"), amountRow, QStringLiteral("creditsAvailableCaption"));
     Labels::useSecondaryColour(caption);
     amountLayout->addWidget(caption, 0, Qt::AlignBottom);

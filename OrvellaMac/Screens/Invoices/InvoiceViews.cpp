@@ -334,7 +334,8 @@ QWidget *VirtualInvoiceInspector::compensationSection(const VirtualInvoiceListIt
     const VirtualInvoiceNode &invoice = row.invoice;
     auto *section = new QWidget(this);
     auto *layout = Layouts::column(section, 8);
-    QLabel *total = Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()), section, QStringLiteral("inspectorTotal")));
+    QLabel *total = Labels::selectable(Labels::plain(InvoiceFormats::money(invoice.workCompensation() + invoice.personalCompensation()),
+                                                     section, QStringLiteral("inspectorTotal")));
     total->setFont(sizedFont(font(), 30, QFont::DemiBold));
     layout->addWidget(total);
     auto *gridHost = new QWidget(section);

@@ -134,7 +134,8 @@ PublicProfileHeader::PublicProfileHeader(const PublicProfile &profile, double av
     texts->addWidget(name);
     auto *badges = new QHBoxLayout;
     badges->setSpacing(8);
-    QLabel *login = Labels::selectable(Labels::secondary(Labels::plain(QStringLiteral("@") + profile.login(), this, QStringLiteral("profileLogin"))));
+    QLabel *login
+        = Labels::selectable(Labels::secondary(Labels::plain(QStringLiteral("@") + profile.login(), this, QStringLiteral("profileLogin"))));
     badges->addWidget(login);
     if (kestrove) {
         auto *capsule = new CapsuleBadge(tr("Kestrove"), DualColor::from(Palette::accentIndigo), std::nullopt, this);

@@ -87,7 +87,8 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     nameFont.setWeight(QFont::DemiBold);
     name->setFont(nameFont);
     names->addWidget(name);
-    QLabel *path = Labels::selectable(Labels::monospaced(Labels::plain(abbreviateHomePath(project.pwd), card, QStringLiteral("projectPath"))));
+    QLabel *path
+        = Labels::selectable(Labels::monospaced(Labels::plain(abbreviateHomePath(project.pwd), card, QStringLiteral("projectPath"))));
     path->setToolTip(plainToolTip(project.pwd));
     names->addWidget(path);
     auto *hostRow = new QHBoxLayout;

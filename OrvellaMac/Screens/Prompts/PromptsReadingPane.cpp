@@ -123,7 +123,8 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     // The title takes at most two lines and the facts one, each ended with an ellipsis where cut.
-    titles->addWidget(Labels::titled(Labels::selectable(Labels::clamped(PromptsText::rowTitle(*session), 2, this, QStringLiteral("readingTitle")))));
+    titles->addWidget(
+        Labels::titled(Labels::selectable(Labels::clamped(PromptsText::rowTitle(*session), 2, this, QStringLiteral("readingTitle")))));
     auto *facts = new ClampedLabel(factsLine(*session, locale()), this);
     facts->setObjectName(QStringLiteral("readingFacts"));
     Labels::secondary(facts);

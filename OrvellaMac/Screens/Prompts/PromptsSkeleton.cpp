@@ -22,7 +22,8 @@ QWidget *sessionColumn()
         entry->setSpacing(4);
         entry->addWidget(Labels::weighted(Labels::plain(PromptsSkeleton::tr("A session title goes here"), column), QFont::Bold));
         entry->addWidget(Labels::scaled(Labels::plain(PromptsSkeleton::tr("project · machine"), column), 0.85));
-        entry->addWidget(Labels::scaled(Labels::plain(PromptsSkeleton::tr("The first prompt of the session, previewed over two lines of text."), column), 0.95));
+        entry->addWidget(Labels::scaled(
+            Labels::plain(PromptsSkeleton::tr("The first prompt of the session, previewed over two lines of text."), column), 0.95));
         layout->addLayout(entry);
     }
     layout->addStretch(1);

@@ -126,9 +126,9 @@ QWidget *SessionAISummaryCard::buildContent(const SessionDetailData &session, co
             break;
         }
     } else {
-        QLabel *none = Labels::interactive(
-            Labels::wrapping(Labels::secondary(Labels::plain(tr("No AI summary for this session yet."), content, QStringLiteral("noSummary")))),
-            kSelectable);
+        QLabel *none = Labels::interactive(Labels::wrapping(Labels::secondary(Labels::plain(tr("No AI summary for this session yet."),
+                                                                                            content, QStringLiteral("noSummary")))),
+                                           kSelectable);
         column->addWidget(none);
     }
 

@@ -54,7 +54,8 @@ InvitationRow::InvitationRow(std::shared_ptr<TeamsStore> store, TeamInvitationIt
     column->setSpacing(2);
     // The name and slogan are cut to one line, so the buttons keep their room in the popover's
     // narrow rows.
-    QLabel *name = Labels::weighted(Labels::clamped(m_invitation.teamName, 1, nullptr, QStringLiteral("invitationTeamName")), QFont::DemiBold);
+    QLabel *name
+        = Labels::weighted(Labels::clamped(m_invitation.teamName, 1, nullptr, QStringLiteral("invitationTeamName")), QFont::DemiBold);
     name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(name);
     column->addWidget(Labels::secondary(

@@ -154,11 +154,11 @@ QWidget *TeamInviteSheet::buildCard(const TeamInvitationItem &invitation)
                       Qt::AlignHCenter);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(Labels::weighted(
-        Labels::scaled(
-            Labels::wrapping(Labels::centered(Labels::plain(tr("Join %1?").arg(invitation.teamName), nullptr, QStringLiteral("invitationTitle")))),
-            1.4),
-        QFont::Bold));
+    titles->addWidget(
+        Labels::weighted(Labels::scaled(Labels::wrapping(Labels::centered(Labels::plain(tr("Join %1?").arg(invitation.teamName), nullptr,
+                                                                                        QStringLiteral("invitationTitle")))),
+                                        1.4),
+                         QFont::Bold));
     if (!invitation.teamSlogan.isEmpty()) {
         titles->addWidget(Labels::secondary(
             Labels::wrapping(Labels::centered(Labels::plain(invitation.teamSlogan, nullptr, QStringLiteral("invitationSlogan"))))));
