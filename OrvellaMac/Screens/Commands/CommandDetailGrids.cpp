@@ -73,14 +73,6 @@ CommandDetailGrid *filledGrid(const char *name, Fill fill, const Value &value, Q
     return grid;
 }
 
-// A selectable, wrapping text added to a composed value after the grid made it selectable.
-QLabel *valueText(const QString &objectName)
-{
-    auto *text = new WrappingText;
-    text->setObjectName(objectName);
-    return text;
-}
-
 void setOptionalText(CommandDetailGrid &grid, int position, const QString &label, const QString &text,
                      bool applies, bool monospaced = false)
 {
@@ -113,7 +105,11 @@ QBoxLayout *composedValue(QBoxLayout::Direction direction)
 QWidget *hostValue()
 {
     QBoxLayout *stack = composedValue(QBoxLayout::TopToBottom);
-    stack->addWidget(valueText(QStringLiteral("hostName")));
+    // The kit's wrapping text selects itself: it is added after the grid made the value's texts
+    // selectable.
+    auto *name = new WrappingText;
+    name->setObjectName(QStringLiteral("hostName"));
+    stack->addWidget(name);
     return stack->parentWidget();
 }
 
@@ -121,11 +117,8 @@ void setHostnameLine(QWidget *value, const QString &hostname, bool shown)
 {
     auto *line = value->findChild<QLabel *>(QStringLiteral("hostnameLine"));
     if (!line && shown) {
-        line = Labels::monospaced(valueText(QStringLiteral("hostnameLine")));
-        QFont font = line->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        line->setFont(font);
-        line->setForegroundRole(QPalette::PlaceholderText);
+        line = Labels::secondary(Labels::scaled(Labels::monospaced(new WrappingText), 0.85));
+        line->setObjectName(QStringLiteral("hostnameLine"));
         value->layout()->addWidget(line);
     }
     if (line) {
@@ -137,7 +130,9 @@ void setHostnameLine(QWidget *value, const QString &hostname, bool shown)
 QWidget *placeValue()
 {
     QBoxLayout *row = composedValue(QBoxLayout::LeftToRight);
-    row->addWidget(valueText(QStringLiteral("placeText")));
+    auto *place = new WrappingText;
+    place->setObjectName(QStringLiteral("placeText"));
+    row->addWidget(place);
     row->addStretch();
     return row->parentWidget();
 }
