@@ -60,8 +60,9 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     m_teamHolder = new QStackedWidget;
     m_teamsState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_teamHolder);
     m_teamsState->setResource(&m_store->teams());
-    m_empty = new TeamEmptyView(0, [this] { openCreateSheet(); },
-                                [this] { m_router.setSheet(MacSheet::invitations()); });
+    m_empty = new TeamEmptyView(0);
+    connect(m_empty, &TeamEmptyView::createRequested, this, &TeamView::openCreateSheet);
+    connect(m_empty, &TeamEmptyView::showInvitationsRequested, this, [this] { m_router.setSheet(MacSheet::invitations()); });
     m_pages->addWidget(m_teamsState);
     m_pages->addWidget(m_empty);
     m_frame.placePage(m_pages, m_teamsState);

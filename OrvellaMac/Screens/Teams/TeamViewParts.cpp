@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TeamEmptyView::TeamEmptyView(qint64 invitationCount, std::function<void()> onCreate,
-                             std::function<void()> onShowInvitations, QWidget *parent)
+TeamEmptyView::TeamEmptyView(qint64 invitationCount, QWidget *parent)
     : ContentUnavailableView(tr("No Team Yet"), QStringLiteral("person.3"),
                              tr("Teams let you share devices, quotas and rankings with your collaborators."), parent)
 {
@@ -18,16 +17,10 @@ TeamEmptyView::TeamEmptyView(qint64 invitationCount, std::function<void()> onCre
     auto *create = new QPushButton(tr("Create Team…"));
     create->setObjectName(QStringLiteral("createTeamButton"));
     create->setDefault(true);
-    connect(create, &QPushButton::clicked, this, [onCreate = std::move(onCreate)] {
-        if (onCreate)
-            onCreate();
-    });
+    connect(create, &QPushButton::clicked, this, &TeamEmptyView::createRequested);
     m_invitations = new QPushButton;
     m_invitations->setObjectName(QStringLiteral("viewInvitationsButton"));
-    connect(m_invitations, &QPushButton::clicked, this, [onShow = std::move(onShowInvitations)] {
-        if (onShow)
-            onShow();
-    });
+    connect(m_invitations, &QPushButton::clicked, this, &TeamEmptyView::showInvitationsRequested);
     addAction(create);
     addAction(m_invitations);
     setInvitationCount(invitationCount);

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class QPushButton;
 
 // The team page without any team: "No Team Yet" with "Create Team…" and "View Invitations".
@@ -14,11 +12,16 @@ class TeamEmptyView : public ContentUnavailableView
     Q_OBJECT
 
 public:
-    TeamEmptyView(qint64 invitationCount, std::function<void()> onCreate, std::function<void()> onShowInvitations,
-                  QWidget *parent = nullptr);
+    explicit TeamEmptyView(qint64 invitationCount, QWidget *parent = nullptr);
 
     QPushButton *invitationsButton() const { return m_invitations; }
     void setInvitationCount(qint64 count);
+
+Q_SIGNALS:
+    // "Create Team…".
+    void createRequested();
+    // "View Invitations".
+    void showInvitationsRequested();
 
 private:
     QPushButton *m_invitations;
