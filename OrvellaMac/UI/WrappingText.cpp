@@ -1,5 +1,6 @@
 #include "WrappingText.h"
 
+#include "Labels.h"
 #include "LineBreaks.h"
 #include "TextTint.h"
 
@@ -40,7 +41,7 @@ WrappingText::WrappingText(const QString &text, QWidget *parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
-    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Labels::interactive(this, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 WrappingText::~WrappingText() = default;
