@@ -6858,6 +6858,10 @@
         <source>Your security key could not complete the request (%1).</source>
         <translation>セキュリティキーでリクエストを完了できませんでした (%1)。</translation>
     </message>
+    <message>
+        <source>Security keys can&apos;t be used on this computer: libfido2 is not installed.</source>
+        <translation>このコンピュータではセキュリティキーを使用できません: libfido2 がインストールされていません。</translation>
+    </message>
 </context>
 <context>
     <name>SecurityLogContent</name>

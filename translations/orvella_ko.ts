@@ -6858,6 +6858,10 @@
         <source>Your security key could not complete the request (%1).</source>
         <translation>보안 키가 요청을 완료하지 못했습니다(%1).</translation>
     </message>
+    <message>
+        <source>Security keys can&apos;t be used on this computer: libfido2 is not installed.</source>
+        <translation>이 컴퓨터에서는 보안 키를 사용할 수 없습니다: libfido2가 설치되어 있지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>SecurityLogContent</name>

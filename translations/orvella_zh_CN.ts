@@ -6858,6 +6858,10 @@
         <source>Your security key could not complete the request (%1).</source>
         <translation>你的安全密钥无法完成此请求（%1）。</translation>
     </message>
+    <message>
+        <source>Security keys can&apos;t be used on this computer: libfido2 is not installed.</source>
+        <translation>此计算机上无法使用安全密钥：未安装 libfido2。</translation>
+    </message>
 </context>
 <context>
     <name>SecurityLogContent</name>
