@@ -8,7 +8,8 @@
 // single delivery of an event, or the step's own call, on the GUI thread): the goal of every pass
 // is one frame (16 ms). Also prints the heap held per loaded command row.
 // The answers come from a scripted client at once, so the times include decoding each page but
-// no network.
+// no network; a commands page is decoded on a worker, and its figure is the GUI thread's CPU time
+// from asking for it to its painted frame.
 
 #include "ScriptedGraphQLClient.h"
 #include "TaskRunner.h"
