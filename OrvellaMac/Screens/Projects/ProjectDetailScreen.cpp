@@ -62,8 +62,7 @@ QWidget *figure(const QString &label, const QString &value, QWidget *parent)
 
 } // namespace
 
-ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context,
-                                     std::function<void()> showInSessions, QWidget *parent)
+ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("projectHeaderCard"));
@@ -107,10 +106,7 @@ ProjectHeaderCard::ProjectHeaderCard(const ProjectDetailData &project, const Pro
     buttons->setSpacing(6);
     auto *show = new QPushButton(tr("Show in Sessions"), card);
     show->setObjectName(QStringLiteral("showInSessions"));
-    connect(show, &QPushButton::clicked, this, [showInSessions] {
-        if (showInSessions)
-            showInSessions();
-    });
+    connect(show, &QPushButton::clicked, this, &ProjectHeaderCard::showInSessionsRequested);
     buttons->addWidget(show);
     if (const auto url = context.localURL ? context.localURL(project.host, project.pwd) : std::nullopt) {
         m_reveal = new QPushButton(FileManagerReveal::actionTitle(), card);
@@ -216,10 +212,8 @@ void ProjectDetailContent::buildContent()
 {
     const ProjectDetailData &project = *m_store->detail().state().value();
     QPointer<ProjectDetailContent> self(this);
-    m_header = new ProjectHeaderCard(project, m_context, [self] {
-        if (self)
-            self->showInSessions();
-    });
+    m_header = new ProjectHeaderCard(project, m_context);
+    connect(m_header, &ProjectHeaderCard::showInSessionsRequested, this, &ProjectDetailContent::showInSessions);
     auto *headerInset = new QWidget;
     auto *inset = Layouts::column(headerInset, -1, QMargins(20, 10, 20, 12));
     inset->addWidget(m_header);
@@ -229,6 +223,8 @@ void ProjectDetailContent::buildContent()
                                 EmptyStatePreset::custom(tr("No Sessions"), QStringLiteral("tray"),
                                                          tr("No sessions in this project match.")),
                                 tableContext);
+    connect(m_table, &SessionsTable::openRequested, this, &ProjectDetailContent::openSessionRequested);
+    connect(m_table, &SessionsTable::openInWindowRequested, this, &ProjectDetailContent::openSessionInWindowRequested);
     m_table->setShowMachine([self](const SessionEdgeData &session) {
         if (self)
             self->showMachine(session);

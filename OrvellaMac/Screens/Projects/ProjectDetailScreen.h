@@ -17,24 +17,27 @@ class ScreenHeader;
 class ShareMenu;
 struct ProjectDetailData;
 
-// The header card above a project's sessions: name, path, host, figures, "Show in Sessions"
-// and, for a folder on this machine, the reveal action.
+// The header card above a project's sessions: name, path, host, figures, "Show in Sessions",
+// which it asks its screen for, and, for a folder on this machine, the reveal action.
 class ProjectHeaderCard : public QWidget
 {
     Q_OBJECT
 
 public:
-    ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context,
-                      std::function<void()> showInSessions, QWidget *parent = nullptr);
+    ProjectHeaderCard(const ProjectDetailData &project, const ProjectsContext &context, QWidget *parent = nullptr);
 
     QPushButton *revealButton() const { return m_reveal; }
+
+Q_SIGNALS:
+    void showInSessionsRequested();
 
 private:
     QPushButton *m_reveal = nullptr;
 };
 
 // One project's screen: its header card above its own sessions table, for the route of one
-// project. Shares the project's store with the projects screen's inspector.
+// project. Shares the project's store with the projects screen's inspector. Passes on the
+// table's requests to open a session, which its host serves.
 class ProjectDetailContent : public QWidget
 {
     Q_OBJECT
@@ -58,8 +61,8 @@ public:
 
 Q_SIGNALS:
     void titleChanged();
-
-protected:
+    void openSessionRequested(const QString &sessionId, SessionTab tab);
+    void openSessionInWindowRequested(const QString &sessionId);
 
 private:
     void buildContent();

@@ -33,8 +33,6 @@ struct ProjectsContext
     std::function<std::optional<QUrl>(const QString &projectId)> webURL;
     // A session's page on the web site; none without a login.
     std::function<std::optional<QUrl>(const QString &sessionId)> sessionWebURL;
-    // Opens a session in a window of its own.
-    std::function<void(const QString &sessionId)> openSessionWindow;
     // The shared store of one project (the registry's "project.<id>").
     std::function<std::shared_ptr<ProjectDetailStore>(const QString &projectId)> detailStore;
     std::function<std::optional<QUrl>(const QString &host, const QString &path)> localURL =

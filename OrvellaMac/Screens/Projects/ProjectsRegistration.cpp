@@ -16,7 +16,7 @@ ScreenRegistrations registrations()
         ScreenRegistration::root(MacSidebarItem::projects, [](const ScreenContext &context) -> QWidget * {
             MacEnvironment &environment = context.environment;
             return new StoreHost<ProjectsStore>(environment.model().registry(), makeStore(environment),
-                                                content(environment, context.navigator, context.storage));
+                                                content(environment, context.storage));
         }),
         ScreenRegistration::route(QStringLiteral("project"), [](const ScreenContext &context, const MacRoute &route) -> QWidget * {
             const auto *project = std::get_if<MacRoute::Project>(&route.value);

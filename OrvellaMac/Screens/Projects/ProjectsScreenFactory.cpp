@@ -26,7 +26,7 @@ std::optional<QUrl> projectWebURL(const QString &login, const QString &projectId
     return WebLinks::appendingComponent(*projects, projectId);
 }
 
-ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator navigator)
+ProjectsContext context(MacEnvironment &environment)
 {
     MacAppModel &model = environment.model();
     AppServices &services = model.services();
@@ -43,9 +43,6 @@ ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator 
     context.sessionWebURL = [auth](const QString &sessionId) {
         return WebLinks::sessionWebURL(auth->currentLogin(), sessionId);
     };
-    context.openSessionWindow = [navigator](const QString &sessionId) {
-        navigator().openSessionWindow(SessionRef{sessionId});
-    };
     MacEnvironment *env = &environment;
     context.detailStore = [env](const QString &projectId) {
         return env->model().registry().store<ProjectDetailStore>(ProjectDetailStore::registryKey(projectId),
@@ -59,12 +56,11 @@ std::function<ProjectsStore *()> makeStore(MacEnvironment &environment)
     return accountStoreMaker<ProjectsStore>(environment);
 }
 
-std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator,
-                                                  const SceneStorage &scene)
+std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, const SceneStorage &scene)
 {
     MacEnvironment *env = &environment;
-    return [env, navigator, scene](ProjectsStore &store) -> QWidget * {
-        ProjectsContext projects = context(*env, navigator);
+    return [env, scene](ProjectsStore &store) -> QWidget * {
+        ProjectsContext projects = context(*env);
         projects.scene = scene;
         return new ProjectsScreenContent(store, std::move(projects));
     };
@@ -81,11 +77,16 @@ std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environmen
 QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId,
                             const SceneStorage &scene)
 {
-    ProjectsContext projects = context(environment, navigator);
+    ProjectsContext projects = context(environment);
     projects.scene = scene;
-    return new ProjectDetailContent(
-        projects.detailStore(projectId), projects,
-        SessionsScreens::tableContext(environment, navigator, QStringLiteral("projectSessions"), scene));
+    auto *screen = new ProjectDetailContent(projects.detailStore(projectId), projects,
+                                            SessionsScreens::tableContext(environment, QStringLiteral("projectSessions"), scene));
+    MacEnvironment *env = &environment;
+    QObject::connect(screen, &ProjectDetailContent::openSessionRequested, screen,
+                     [env](const QString &sessionId, SessionTab tab) { SessionsScreens::openSession(*env, sessionId, tab); });
+    QObject::connect(screen, &ProjectDetailContent::openSessionInWindowRequested, screen,
+                     [navigator](const QString &sessionId) { SessionsScreens::openSessionWindow(navigator, sessionId); });
+    return screen;
 }
 
 } // namespace ProjectsScreens

@@ -21,14 +21,14 @@ namespace ProjectsScreens {
 // none for an empty login.
 std::optional<QUrl> projectWebURL(const QString &login, const QString &projectId);
 
-ProjectsContext context(MacEnvironment &environment, SessionsScreens::Navigator navigator);
+ProjectsContext context(MacEnvironment &environment);
 
 std::function<ProjectsStore *()> makeStore(MacEnvironment &environment);
 // `scene` is the window's storage, where the screen keeps its columns and inspector.
-std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, SessionsScreens::Navigator navigator,
-                                                  const SceneStorage &scene);
+std::function<QWidget *(ProjectsStore &)> content(MacEnvironment &environment, const SceneStorage &scene);
 std::function<ProjectDetailStore *()> makeDetailStore(MacEnvironment &environment, const QString &projectId);
-// The detail screen over the registry's shared store of the project.
+// The detail screen over the registry's shared store of the project; the sessions it asks for
+// open through the router or, in their own windows, through `navigator`.
 QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Navigator navigator, const QString &projectId,
                             const SceneStorage &scene);
 

@@ -13,8 +13,7 @@
 
 namespace SessionsScreens {
 
-SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navigator, const QString &storagePrefix,
-                                    const SceneStorage &scene)
+SessionsTable::Context tableContext(MacEnvironment &environment, const QString &storagePrefix, const SceneStorage &scene)
 {
     MacAppModel &model = environment.model();
     AppServices &services = model.services();
@@ -29,10 +28,17 @@ SessionsTable::Context tableContext(MacEnvironment &environment, Navigator navig
     context.webURL = [auth](const SessionEdgeData &row) {
         return WebLinks::sessionWebURL(auth->currentLogin(), row.sessionId);
     };
-    MacRouter *router = &model.router();
-    context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
-    context.openWindow = [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); };
     return context;
+}
+
+void openSession(MacEnvironment &environment, const QString &sessionId, SessionTab tab)
+{
+    environment.model().router().push(MacRoute::session(sessionId, tab));
+}
+
+void openSessionWindow(const Navigator &navigator, const QString &sessionId)
+{
+    navigator().openSessionWindow(SessionRef{sessionId});
 }
 
 std::function<SessionsStore *()> makeStore(MacEnvironment &environment)
@@ -45,8 +51,13 @@ std::function<QWidget *(SessionsStore &)> content(MacEnvironment &environment, N
 {
     MacEnvironment *env = &environment;
     return [env, navigator, scene](SessionsStore &store) -> QWidget * {
-        return new SessionsScreenContent(store, env->model().router(),
-                                         tableContext(*env, navigator, QStringLiteral("sessions"), scene));
+        auto *screen = new SessionsScreenContent(store, env->model().router(),
+                                                 tableContext(*env, QStringLiteral("sessions"), scene));
+        QObject::connect(screen->table(), &SessionsTable::openRequested, screen,
+                         [env](const QString &sessionId, SessionTab tab) { openSession(*env, sessionId, tab); });
+        QObject::connect(screen->table(), &SessionsTable::openInWindowRequested, screen,
+                         [navigator](const QString &sessionId) { openSessionWindow(navigator, sessionId); });
+        return screen;
     };
 }
 

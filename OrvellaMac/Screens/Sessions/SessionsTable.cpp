@@ -334,16 +334,13 @@ std::optional<QUrl> SessionsTable::webURL(const SessionEdgeData &row) const
 
 void SessionsTable::openInMain(const SessionEdgeData &row, SessionTab tab)
 {
-    if (m_context.open)
-        m_context.open(row.sessionId, tab);
+    Q_EMIT openRequested(row.sessionId, tab);
 }
 
 void SessionsTable::openInWindows(const std::vector<SessionEdgeData> &rows)
 {
-    if (!m_context.openWindow)
-        return;
     for (const SessionEdgeData &row : rows)
-        m_context.openWindow(row.sessionId);
+        Q_EMIT openInWindowRequested(row.sessionId);
 }
 
 void SessionsTable::performPrimaryAction(const std::vector<SessionEdgeData> &rows, Qt::KeyboardModifiers modifiers)

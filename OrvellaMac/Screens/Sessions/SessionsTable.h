@@ -49,8 +49,6 @@ public:
         UrlOpener *opener = nullptr;              // the browser opener, for web links
         QString siteHost;                         // "Open on <host>"
         std::function<std::optional<QUrl>(const SessionEdgeData &)> webURL;
-        std::function<void(const QString &sessionId, SessionTab tab)> open;   // in the main window
-        std::function<void(const QString &sessionId)> openWindow;             // its own window
         // Read when a double-click opens rows; the keyboard's state unless a test sets it.
         std::function<Qt::KeyboardModifiers()> modifiers;
     };
@@ -87,6 +85,12 @@ public:
     QWidget *inspectorColumn() const;
     QWidget *inspectorContent() const;
     InspectorToggle *inspectorToggle() const;
+
+Q_SIGNALS:
+    // A session to open on this tab of the main window.
+    void openRequested(const QString &sessionId, SessionTab tab);
+    // A session to open in a window of its own; once per session when several are opened.
+    void openInWindowRequested(const QString &sessionId);
 
 private:
     void syncRows();

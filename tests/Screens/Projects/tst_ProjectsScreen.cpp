@@ -64,6 +64,7 @@ private Q_SLOTS:
     void spaceTogglesTheInspector();
     void loadingShowsTheProjectsSkeleton();
     void detailScreen();
+    void detailPassesOnItsRequests();
     void detailToolbarSharesAndRefreshes();
     void projectNotFound();
     void sessionBars();
@@ -297,6 +298,37 @@ void tst_ProjectsScreen::detailScreen()
     m_router->setPendingSessionsFilter(std::nullopt);
     screen.showMachine(noMachine);
     QCOMPARE(m_router->pendingSessionsFilter(), std::nullopt);
+}
+
+void tst_ProjectsScreen::detailPassesOnItsRequests()
+{
+    const QString id = projectIdentifier(QStringLiteral("maya-mbp.local"), QStringLiteral("/Users/maya/src/orvella-desktop"));
+    ProjectDetailContent screen(context().detailStore(id), context(), SessionsTable::Context{});
+    QList<std::pair<QString, SessionTab>> opened;
+    QStringList windows;
+    connect(&screen, &ProjectDetailContent::openSessionRequested, this,
+            [&opened](const QString &sessionId, SessionTab tab) { opened.append({sessionId, tab}); });
+    connect(&screen, &ProjectDetailContent::openSessionInWindowRequested, this,
+            [&windows](const QString &sessionId) { windows.append(sessionId); });
+    screen.resize(1200, 800);
+    screen.show();
+    QTRY_VERIFY(screen.sessionsTable());
+    QTRY_VERIFY(!screen.sessionsTable()->model()->rows().empty());
+
+    auto *show = screen.headerCard()->findChild<QPushButton *>(QStringLiteral("showInSessions"));
+    QVERIFY(show);
+    show->click();
+    QCOMPARE(m_router->pendingSessionsFilter(), (SessionsFilterSeed{id, std::nullopt, std::nullopt}));
+
+    // The table's requests reach the screen's host, which the table itself does not know.
+    QTableView *view = screen.sessionsTable()->tableView();
+    const QString first = screen.sessionsTable()->model()->rows().front().sessionId;
+    view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    QTest::keyClick(view, Qt::Key_Return);
+    QCOMPARE(opened, (QList<std::pair<QString, SessionTab>>{{first, SessionTab::summary}}));
+    QTest::keyClick(view, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(windows, QStringList{first});
+    QCOMPARE(opened.size(), 1);
 }
 
 void tst_ProjectsScreen::detailToolbarSharesAndRefreshes()

@@ -144,10 +144,11 @@ void tst_SessionsScreen::show(bool waitForLoad)
     context.webURL = [](const SessionEdgeData &row) {
         return std::optional(QUrl(QStringLiteral("https://orvella.dev/users/mchen/coding-agent/session/") + row.sessionId));
     };
-    context.open = [this](const QString &id, SessionTab tab) { m_opened.append({id, tab}); };
-    context.openWindow = [this](const QString &id) { m_windows.append(id); };
     context.modifiers = [this] { return m_modifiers; };
     m_screen = std::make_unique<SessionsScreenContent>(*m_store, *m_router, context);
+    connect(m_screen->table(), &SessionsTable::openRequested, this,
+            [this](const QString &id, SessionTab tab) { m_opened.append({id, tab}); });
+    connect(m_screen->table(), &SessionsTable::openInWindowRequested, this, [this](const QString &id) { m_windows.append(id); });
     m_tester = std::make_unique<QAbstractItemModelTester>(m_screen->table()->model());
     m_screen->resize(1100, 700);
     m_screen->show();
