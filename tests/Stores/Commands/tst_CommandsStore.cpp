@@ -1,6 +1,7 @@
 #include "CommandsServiceFixture.h"
 #include "Stores/ScriptedGraphQLClient.h"
 #include "TaskRunner.h"
+#include "WorkerPoolHold.h"
 
 #include "Services/GraphQLHttpClient.h"
 #include "Stores/Commands/CommandsStore.h"
@@ -322,11 +323,15 @@ void tst_CommandsStore::nextPageOfAReplacedListNeverLands()
     QVERIFY(runTask(store.list().refresh()).finished);
     QPointer<CommandsStore::List> replaced(&store.list());
     client.answers[kFetchCommands] = commandsAnswer(4900, 100, 300);
+    // The page's decoding waits behind the held workers until the list is replaced.
+    TestSupport::WorkerPoolHold workers;
     const auto more = TestSupport::startTask(store.list().loadMore());
     QVERIFY(!more->finished);
 
     client.answers[kFetchCommands] = commandsAnswer(700, 50, 50);
     QVERIFY(runTask(store.apply(programQuery(QStringLiteral("git")))).finished);
+    QVERIFY(!more->finished);
+    workers.release();
     QTRY_VERIFY(more->finished);
     QTRY_VERIFY(!replaced);
     QCOMPARE(ids(store.list()), idsCountingDown(700, 50));
