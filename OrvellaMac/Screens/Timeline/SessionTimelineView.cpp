@@ -514,13 +514,27 @@ void SessionTimelineView::rearrangeRows(std::vector<TimelineFilter::VisibleTurn>
     const QPersistentModelIndex top(topIndex);
     const QPersistentModelIndex topTurn(topIndex.parent().isValid() ? topIndex.parent() : topIndex);
     m_rebuilding = true;
-    const std::vector<int> opened = m_model->rearrangeTurns(std::move(turns));
+    const std::size_t shownBefore = m_model->turns().size();
+    const TimelineTreeModel::Rearranged rearranged = m_model->rearrangeTurns(std::move(turns));
     const QSet<QString> collapsed = m_state.collapsed();
     const auto &shown = m_model->turns();
     std::vector<QModelIndex> expand;
-    for (const int row : opened) {
+    for (const int row : rearranged.opened) {
         if (!collapsed.contains(shown[std::size_t(row)].turn.id))
             expand.push_back(m_model->index(row, 0));
+    }
+    // The tree holds each expanded turn by a persistent index, and keeps the index of a turn no
+    // longer shown, invalid, until its rows are reset. Once the turns dropped since they were
+    // set reach half the turns shown (a search that narrowed the rows), it starts over from the
+    // turns shown now.
+    m_droppedTurns += rearranged.dropped;
+    if (2 * m_droppedTurns >= std::max<std::size_t>(shownBefore, 1)) {
+        m_droppedTurns = 0;
+        for (std::size_t row = 0; row < shown.size(); ++row) {
+            if (m_tree->isExpanded(m_model->index(int(row), 0)))
+                expand.push_back(m_model->index(int(row), 0));
+        }
+        m_tree->collapseAll();
     }
     static_cast<TimelineTree *>(m_tree)->expandTogether(expand);
     // The top row stays on top; when it is no longer shown, its turn does.
@@ -545,6 +559,7 @@ void SessionTimelineView::rearrangeRows(std::vector<TimelineFilter::VisibleTurn>
 // batch a pass later: rows expanded below the screen move nothing on it.
 void SessionTimelineView::showReplacedRows(const QString &topId)
 {
+    m_droppedTurns = 0;
     const QModelIndex top = topId.isEmpty() ? QModelIndex() : m_model->indexOfId(topId);
     const std::optional<QString> id = m_state.selection();
     const QModelIndex selected = id ? m_model->indexOfId(*id) : QModelIndex();

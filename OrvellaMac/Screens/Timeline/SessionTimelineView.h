@@ -163,6 +163,8 @@ private:
     // for theirs.
     std::optional<std::size_t> m_expandFrom;
     QTimer *m_expandTimer = nullptr;
+    // Turns shown once and dropped by a rearrangement since the rows were set.
+    std::size_t m_droppedTurns = 0;
     // A search runs there, over the turns as they were when it started.
     TimelineSearchWorker *m_searchWorker = nullptr;
     bool m_rebuilding = false;

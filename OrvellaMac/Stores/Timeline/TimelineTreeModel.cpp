@@ -94,24 +94,25 @@ void TimelineTreeModel::takeTurns(std::vector<TimelineFilter::VisibleTurn> turns
     }
 }
 
-std::vector<int> TimelineTreeModel::rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns)
+TimelineTreeModel::Rearranged TimelineTreeModel::rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns)
 {
     const std::vector<int> newRows = newRowsOfShownTurns(turns);
+    Rearranged rearranged;
+    rearranged.dropped = std::size_t(std::count(newRows.begin(), newRows.end(), -1));
     std::vector<bool> hadEntries(turns.size(), false);
     for (std::size_t row = 0; row < newRows.size(); ++row) {
         if (newRows[row] >= 0 && !m_turns[row].items.empty())
             hadEntries[std::size_t(newRows[row])] = true;
     }
-    std::vector<int> opened;
     for (std::size_t row = 0; row < turns.size(); ++row) {
         if (!hadEntries[row] && !turns[row].items.empty())
-            opened.push_back(int(row));
+            rearranged.opened.push_back(int(row));
     }
     Q_EMIT layoutAboutToBeChanged();
     movePersistentIndexes(newRows, turns);
     takeTurns(std::move(turns));
     Q_EMIT layoutChanged();
-    return opened;
+    return rearranged;
 }
 
 // For each turn shown, its row among `turns`, or -1 when it is not among them. Both lists keep

@@ -58,9 +58,16 @@ public:
     // Replaces every row with `turns` in one layout change, for another filter over the same
     // session: a turn shown before and again keeps its persistent indexes (a view's expansion,
     // selection and current row stay with it), and so does an entry its turn shows again. Turns
-    // match by their place among the session's turns and their id. Gives the rows of the turns
-    // with entries that had none shown before (new turns included): a view has yet to expand them.
-    std::vector<int> rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns);
+    // match by their place among the session's turns and their id.
+    struct Rearranged
+    {
+        // The rows of the turns with entries that had none shown before (new turns included): a
+        // view has yet to expand them.
+        std::vector<int> opened;
+        // How many of the turns shown before are not shown now.
+        std::size_t dropped = 0;
+    };
+    Rearranged rearrangeTurns(std::vector<TimelineFilter::VisibleTurn> turns);
     const std::vector<TimelineFilter::VisibleTurn> &turns() const { return m_turns; }
     // Whether setTurns(turns) would extend the rows shown in place.
     bool extendsShownTurns(const std::vector<TimelineFilter::VisibleTurn> &turns) const

@@ -1073,6 +1073,43 @@ private Q_SLOTS:
         QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
     }
 
+    // A search that leaves one turn has the tree forget the others' expansion; when it is
+    // cleared they come back expanded, all but the turn the user collapsed, and the forgetting
+    // changes nothing the user chose.
+    void expansionComesBackAfterASearchNarrowedToOneTurn()
+    {
+        m_filterOnWorkerFrom = 0;
+        const QString session = QStringLiteral("generated-3000");
+        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
+        makeView(session, false);
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        TimelineTreeModel *model = m_view->model();
+        QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QTreeView *tree = m_view->tree();
+        QCOMPARE(model->rowCount(), 300);
+        QTRY_VERIFY(tree->isExpanded(model->index(299, 0)));
+        const QString collapsedId = model->index(5, 0).data(TimelineTreeModel::RowIdRole).toString();
+        tree->collapse(model->index(5, 0));
+
+        m_view->searchField()->setText(QStringLiteral("Generated prompt 299"));
+        answerSearches();
+        QCOMPARE(model->rowCount(), 1);
+        QVERIFY(tree->isExpanded(model->index(0, 0)));
+        m_view->searchField()->clear();
+        answerSearches();
+
+        QCOMPARE(model->rowCount(), 300);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QModelIndex turn = model->index(row, 0);
+            QCOMPARE(tree->isExpanded(turn), turn.data(TimelineTreeModel::RowIdRole).toString() != collapsedId);
+        }
+        QCOMPARE(m_state->collapsed(), QSet<QString>{collapsedId});
+    }
+
     void aSupersededCategoryAnswerIsDropped_data()
     {
         QTest::addColumn<int>("second");

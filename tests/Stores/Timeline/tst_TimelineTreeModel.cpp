@@ -236,27 +236,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QList<int>>("opened");
+        QTest::addColumn<int>("dropped");
 
-        QTest::newRow("an entry filtered out") << QStringLiteral("a:1,2|b:3") << QStringLiteral("a:1|b:3") << QList<int>{};
-        QTest::newRow("an entry shown again") << QStringLiteral("a:1|b:3") << QStringLiteral("a:1,2|b:3") << QList<int>{};
-        QTest::newRow("a turn filtered out") << QStringLiteral("a:1|b:2|c:3") << QStringLiteral("a:1|c:3") << QList<int>{};
-        QTest::newRow("a turn shown again") << QStringLiteral("a:1|c:3") << QStringLiteral("a:1|b:2|c:3") << QList<int>{1};
-        QTest::newRow("a turn's first entries") << QStringLiteral("a:|b:2") << QStringLiteral("a:1|b:2") << QList<int>{0};
-        QTest::newRow("a turn that keeps none") << QStringLiteral("a:1|b:2") << QStringLiteral("a:|b:2") << QList<int>{};
-        QTest::newRow("everything filtered out") << QStringLiteral("a:1|b:2") << QString() << QList<int>{};
+        QTest::newRow("an entry filtered out") << QStringLiteral("a:1,2|b:3") << QStringLiteral("a:1|b:3") << QList<int>{} << 0;
+        QTest::newRow("an entry shown again") << QStringLiteral("a:1|b:3") << QStringLiteral("a:1,2|b:3") << QList<int>{} << 0;
+        QTest::newRow("a turn filtered out") << QStringLiteral("a:1|b:2|c:3") << QStringLiteral("a:1|c:3") << QList<int>{} << 1;
+        QTest::newRow("a turn shown again") << QStringLiteral("a:1|c:3") << QStringLiteral("a:1|b:2|c:3") << QList<int>{1} << 0;
+        QTest::newRow("a turn's first entries") << QStringLiteral("a:|b:2") << QStringLiteral("a:1|b:2") << QList<int>{0} << 0;
+        QTest::newRow("a turn that keeps none") << QStringLiteral("a:1|b:2") << QStringLiteral("a:|b:2") << QList<int>{} << 0;
+        QTest::newRow("everything filtered out") << QStringLiteral("a:1|b:2") << QString() << QList<int>{} << 2;
         QTest::newRow("out of the session's order") << QStringLiteral("a:1|b:2,3") << QStringLiteral("b:3|a:1")
-                                                    << QList<int>{};
+                                                    << QList<int>{} << 0;
     }
 
     // Another filter over the same turns is one layout change, not a reset: every row shown
     // again keeps its persistent index (where a view keeps its expansion, selection and current
     // row), and a row no longer shown loses it. The turns that have entries for the first time
-    // are named, for the view to expand.
+    // are named, for the view to expand, and the turns no longer shown are counted.
     void rearrangedRowsKeepTheirPersistentIndexes()
     {
         QFETCH(QString, shown);
         QFETCH(QString, next);
         QFETCH(QList<int>, opened);
+        QFETCH(int, dropped);
         TimelineTreeModel model;
         QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         model.setTurns(turnsOf(shown));
@@ -273,9 +275,10 @@ private Q_SLOTS:
         QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
         QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
 
-        const std::vector<int> rows = model.rearrangeTurns(turnsOf(next));
+        const TimelineTreeModel::Rearranged rearranged = model.rearrangeTurns(turnsOf(next));
 
-        QCOMPARE(QList<int>(rows.begin(), rows.end()), opened);
+        QCOMPARE(QList<int>(rearranged.opened.begin(), rearranged.opened.end()), opened);
+        QCOMPARE(int(rearranged.dropped), dropped);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(layouts.count(), 1);
         QCOMPARE(rowIds(model), rowIds(turnsOf(next)));
