@@ -1,8 +1,6 @@
 #pragma once
 
-#include "App/Navigation/SessionTab.h"
-
-#include <QString>
+#include <QtCore/qnamespace.h>
 
 #include <functional>
 
@@ -14,10 +12,6 @@ struct PromptsContext
 {
     ResourceUsagePreference *resourceUsage = nullptr;
     UserDefaults *defaults = nullptr; // "general.refreshStaleOnActivate"
-    // Opens a session in the main window, on the given tab.
-    std::function<void(const QString &sessionId, SessionTab tab)> open;
-    // Opens a session in a window of its own.
-    std::function<void(const QString &sessionId)> openWindow;
     // Read when a double-click opens a row; the keyboard's state unless a test sets it.
     std::function<Qt::KeyboardModifiers()> modifiers;
 };

@@ -99,8 +99,7 @@ QString PromptsReadingPane::factsLine(const PromptsSessionData &session, const Q
     return parts.join(QStringLiteral(" · "));
 }
 
-PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword,
-                                       PromptsContext context, QWidget *parent)
+PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("promptsReadingPane"));
@@ -134,6 +133,7 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     m_actions->setObjectName(QStringLiteral("readingActions"));
     auto *actions = Layouts::row(m_actions, 8);
     auto *openWindow = new QPushButton(SharedVocabulary::openInNewWindow(), m_actions);
+    openWindow->setObjectName(QStringLiteral("readingOpenWindow"));
     auto *open = new QPushButton(tr("Open Session"), m_actions);
     open->setObjectName(QStringLiteral("readingOpenSession"));
     open->setDefault(true);
@@ -142,14 +142,8 @@ PromptsReadingPane::PromptsReadingPane(std::optional<PromptsSessionData> session
     actions->addWidget(open);
     m_headerFlow->addWidget(m_actions);
     const QString sessionId = session->sessionId;
-    connect(openWindow, &QPushButton::clicked, this, [context, sessionId] {
-        if (context.openWindow)
-            context.openWindow(sessionId);
-    });
-    connect(open, &QPushButton::clicked, this, [context, sessionId] {
-        if (context.open)
-            context.open(sessionId, SessionTab::summary);
-    });
+    connect(openWindow, &QPushButton::clicked, this, [this, sessionId] { Q_EMIT openInWindowRequested(sessionId); });
+    connect(open, &QPushButton::clicked, this, [this, sessionId] { Q_EMIT openRequested(sessionId, SessionTab::summary); });
     column->addLayout(m_headerFlow);
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "PromptsContext.h"
-
+#include "App/Navigation/SessionTab.h"
 #include "Stores/Prompts/PromptsSessionData.h"
 
 #include <QWidget>
@@ -13,14 +12,14 @@ class QLabel;
 class QPushButton;
 
 // The reading pane of the prompts browser: the selected session's header with its open
-// actions, then its prompts as a numbered thread in time order, the keyword highlighted.
+// actions, which it asks its screen for, then its prompts as a numbered thread in time order,
+// the keyword highlighted.
 class PromptsReadingPane : public QWidget
 {
     Q_OBJECT
 
 public:
-    PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword, PromptsContext context,
-                       QWidget *parent = nullptr);
+    PromptsReadingPane(std::optional<PromptsSessionData> session, QString keyword, QWidget *parent = nullptr);
 
     // "app · studio · Dec 13, 4:04 PM · 3 prompts".
     static QString factsLine(const PromptsSessionData &session, const QLocale &locale);
@@ -29,6 +28,10 @@ public:
 
     // The header's open actions: beside the title where the pane has room, else under it.
     QWidget *headerActions() const { return m_actions; }
+
+Q_SIGNALS:
+    void openRequested(const QString &sessionId, SessionTab tab);
+    void openInWindowRequested(const QString &sessionId);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

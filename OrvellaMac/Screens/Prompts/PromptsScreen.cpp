@@ -100,6 +100,8 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     }
     connect(&store.sessions(), &LoadableResourceBase::stateChanged, this, &PromptsScreenContent::followFirstSession);
     connect(m_list, &PromptsSessionList::selectionChanged, this, &PromptsScreenContent::showPane);
+    connect(m_list, &PromptsSessionList::openRequested, this, &PromptsScreenContent::openSessionRequested);
+    connect(m_list, &PromptsSessionList::openInWindowRequested, this, &PromptsScreenContent::openSessionInWindowRequested);
     syncSubtitle();
     syncEmptyPreset();
     const auto *loaded = store.sessions().state().value();
@@ -183,7 +185,10 @@ void PromptsScreenContent::followFirstSession()
 void PromptsScreenContent::showPane()
 {
     delete m_pane;
-    m_pane = new PromptsReadingPane(m_list->selectedSession(), m_store.keyword(), m_context);
+    auto *pane = new PromptsReadingPane(m_list->selectedSession(), m_store.keyword());
+    connect(pane, &PromptsReadingPane::openRequested, this, &PromptsScreenContent::openSessionRequested);
+    connect(pane, &PromptsReadingPane::openInWindowRequested, this, &PromptsScreenContent::openSessionInWindowRequested);
+    m_pane = pane;
     m_paneHost->layout()->addWidget(m_pane);
     m_pane->show();
 }

@@ -18,8 +18,9 @@ class QLineEdit;
 class ScreenHeader;
 
 // The prompts browser: the search (sent on Return, cleared at once), the client and range
-// pickers, the day-grouped session list and the reading pane of the selected session. Built by
-// the screen's store host for the "prompts" store.
+// pickers, the day-grouped session list and the reading pane of the selected session. Passes on
+// their requests to open a session, which its host serves. Built by the screen's store host for
+// the "prompts" store.
 class PromptsScreenContent : public QWidget
 {
     Q_OBJECT
@@ -38,6 +39,10 @@ public:
     QWidget *readingPane() const { return m_pane; }
     LoadStateView *loadStateView() const { return m_loadState; }
     ScreenHeader *header() const { return m_frame.header(); }
+
+Q_SIGNALS:
+    void openSessionRequested(const QString &sessionId, SessionTab tab);
+    void openSessionInWindowRequested(const QString &sessionId);
 
 private:
     void apply(std::optional<QString> keyword, std::optional<PromptsClientTypeFilter> client,

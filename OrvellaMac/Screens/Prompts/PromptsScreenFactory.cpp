@@ -22,10 +22,13 @@ std::function<QWidget *(PromptsStore &)> content(MacEnvironment &environment, st
         PromptsContext context;
         context.resourceUsage = env->resourceUsage();
         context.defaults = &env->defaults();
+        auto *screen = new PromptsScreenContent(store, context);
         MacRouter *router = &env->model().router();
-        context.open = [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); };
-        context.openWindow = [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); };
-        return new PromptsScreenContent(store, context);
+        QObject::connect(screen, &PromptsScreenContent::openSessionRequested, screen,
+                         [router](const QString &sessionId, SessionTab tab) { router->push(MacRoute::session(sessionId, tab)); });
+        QObject::connect(screen, &PromptsScreenContent::openSessionInWindowRequested, screen,
+                         [navigator](const QString &sessionId) { navigator().openSessionWindow(SessionRef{sessionId}); });
+        return screen;
     };
 }
 

@@ -193,8 +193,7 @@ PromptsSessionList::PromptsSessionList(PromptsStore &store, PromptsContext conte
         if (!session)
             return;
         if (m_context.modifiers() & Qt::AltModifier) {
-            if (m_context.openWindow)
-                m_context.openWindow(session->sessionId);
+            Q_EMIT openInWindowRequested(session->sessionId);
         } else {
             openSession(*session);
         }
@@ -379,8 +378,7 @@ std::optional<PromptsSessionData> PromptsSessionList::loadedSession(const QStrin
 
 void PromptsSessionList::openSession(const PromptsSessionData &session)
 {
-    if (m_context.open)
-        m_context.open(session.sessionId, SessionTab::summary);
+    Q_EMIT openRequested(session.sessionId, SessionTab::summary);
 }
 
 QMenu *PromptsSessionList::contextMenu(const PromptsSessionData &session, QWidget *parent)
@@ -391,10 +389,8 @@ QMenu *PromptsSessionList::contextMenu(const PromptsSessionData &session, QWidge
         if (self)
             self->openSession(session);
     });
-    menu->addAction(SharedVocabulary::openInNewWindow(), this, [open = m_context.openWindow, id = session.sessionId] {
-        if (open)
-            open(id);
-    });
+    menu->addAction(SharedVocabulary::openInNewWindow(), this,
+                    [this, id = session.sessionId] { Q_EMIT openInWindowRequested(id); });
     menu->addSeparator();
     menu->addAction(tr("Copy All Prompts"), this, [session] { copyStringToPasteboard(PromptsText::allPromptsText(session)); });
     return menu;
@@ -423,8 +419,7 @@ bool PromptsSessionList::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             if (const auto session = selectedSession()) {
                 if (key->modifiers() & Qt::AltModifier) {
-                    if (m_context.openWindow)
-                        m_context.openWindow(session->sessionId);
+                    Q_EMIT openInWindowRequested(session->sessionId);
                 } else {
                     openSession(*session);
                 }

@@ -2,6 +2,7 @@
 
 #include "PromptsContext.h"
 
+#include "App/Navigation/SessionTab.h"
 #include "Stores/Prompts/PromptsStore.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@ class TableStatusBar;
 // The left column of the prompts browser: the totals with a 14-day sparkline, then the loaded
 // sessions in day sections, paging as the end comes into view (or through "Load More" while
 // the system asks for reduced resource use), with menus to open a session or copy its prompts.
+// Opening a session, here or in a window, it asks its screen for.
 class PromptsSessionList : public QWidget
 {
     Q_OBJECT
@@ -42,6 +44,8 @@ public:
 
 Q_SIGNALS:
     void selectionChanged();
+    void openRequested(const QString &sessionId, SessionTab tab);
+    void openInWindowRequested(const QString &sessionId);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

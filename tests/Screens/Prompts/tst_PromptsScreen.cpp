@@ -64,6 +64,7 @@ private Q_SLOTS:
     void highlightMarkupEscapesTheText();
     void headerAndSkeleton();
     void selectedSessionOpensInNewWindow();
+    void listAndPaneAskForTheSession();
     void longTitlesElide();
     void readingHeaderFitsItsWidth_data();
     void readingHeaderFitsItsWidth();
@@ -98,8 +99,9 @@ PromptsScreenContent *tst_PromptsScreen::show()
 {
     PromptsContext context;
     context.resourceUsage = &m_resources;
-    context.open = [this](const QString &id, SessionTab) { m_opened << id; };
     m_screen = std::make_unique<PromptsScreenContent>(*m_store, context);
+    connect(m_screen.get(), &PromptsScreenContent::openSessionRequested, this,
+            [this](const QString &id, SessionTab) { m_opened << id; });
     m_screen->resize(1200, 800);
     m_screen->show();
     return m_screen.get();
@@ -254,6 +256,39 @@ void tst_PromptsScreen::selectedSessionOpensInNewWindow()
     QCOMPARE(FocusedValues::of(m_screen.get())->selectedSession()->id, loaded->back().sessionId);
     m_screen->sessionList()->setSelection(std::nullopt);
     QVERIFY(!FocusedValues::of(m_screen.get())->selectedSession());
+}
+
+// The list's keys and menu and the reading pane's buttons all reach the screen's host.
+void tst_PromptsScreen::listAndPaneAskForTheSession()
+{
+    show();
+    QStringList windows;
+    connect(m_screen.get(), &PromptsScreenContent::openSessionInWindowRequested, this,
+            [&windows](const QString &id) { windows << id; });
+    QTRY_VERIFY(m_store->sessions().state().hasValue());
+    const PromptsSessionData newest = m_store->sessions().state().value()->front();
+    QTRY_COMPARE(m_screen->sessionList()->selection(), newest.id);
+
+    auto *openWindow = m_screen->readingPane()->findChild<QPushButton *>(QStringLiteral("readingOpenWindow"));
+    QVERIFY(openWindow);
+    openWindow->click();
+    QCOMPARE(windows, QStringList{newest.sessionId});
+    QVERIFY(m_opened.isEmpty());
+
+    auto *list = m_screen->sessionList()->findChild<QListWidget *>();
+    QVERIFY(list);
+    QTest::keyClick(list, Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(windows, (QStringList{newest.sessionId, newest.sessionId}));
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(m_opened, QStringList{newest.sessionId});
+
+    const std::unique_ptr<QMenu> menu(m_screen->sessionList()->contextMenu(newest, nullptr));
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.size(), 4); // open, open in a window, a separator, copy
+    actions.at(1)->trigger();
+    QCOMPARE(windows.size(), 3);
+    actions.at(0)->trigger();
+    QCOMPARE(m_opened, (QStringList{newest.sessionId, newest.sessionId}));
 }
 
 void tst_PromptsScreen::longTitlesElide()
