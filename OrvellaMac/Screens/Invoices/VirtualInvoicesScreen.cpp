@@ -16,16 +16,14 @@
 #include "Stores/Invoices/VirtualInvoicesStore.h"
 #include "Stores/Invoices/VirtualInvoicesTableModel.h"
 #include "Stores/MacStoreRegistry.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/ListTable.h"
+#include "UI/ListScreenContent.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
-#include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
 #include "UI/StoreHost.h"
 #include "UI/SymbolIcon.h"
@@ -144,8 +142,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
 
     m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
 
-    m_activation = new ActivationRefreshModifier(this, environment.defaults(), environment.resourceUsage(),
-                                                 refreshAction(m_store->invoices()));
+    bindFrame();
     connect(m_table, &QTableView::doubleClicked, this, [this](const QModelIndex &index) {
         openInvoice(m_model->data(index, VirtualInvoicesTableModel::InvoiceIdRole).toLongLong());
     });
@@ -205,8 +202,19 @@ void VirtualInvoicesScreen::buildToolbar()
     m_exportButton->setEnabled(false);
     connect(m_exportButton, &QToolButton::clicked, this, &VirtualInvoicesScreen::exportSelected);
     m_frame.header()->addToolWidget(m_exportButton);
+}
 
-    m_frame.header()->setRefresh(new RefreshCommandModifier(this, refreshAction(m_store->invoices())));
+void VirtualInvoicesScreen::bindFrame()
+{
+    // Every show asks for the list again while it has none, so a failed load is tried again when
+    // the screen comes back.
+    LoadableResource<VirtualInvoicesList> *invoices = &m_store->invoices();
+    m_frame.bindCurrent([invoices]() -> LoadableResourceBase * { return invoices; },
+                        listScreenContext(m_environment, m_scene), [invoices]() -> std::optional<QString> {
+                            const VirtualInvoicesList *list = invoices->state().value();
+                            return list ? std::optional(monthCountText(list->total)) : std::nullopt;
+                        });
+    m_frame.loadOnShow(loadIfNeededAction(*invoices));
 }
 
 void VirtualInvoicesScreen::bindStore()
@@ -215,23 +223,12 @@ void VirtualInvoicesScreen::bindStore()
     m_frame.loadState()->setResource(&invoices);
     m_frame.loadState()->retryWithCachedLoad();
     connect(&invoices, &LoadableResourceBase::stateChanged, this, &VirtualInvoicesScreen::syncRows);
-    connect(&invoices, &LoadableResourceBase::isRefreshingChanged, this, &VirtualInvoicesScreen::syncRows);
-    connect(&invoices, &LoadableResourceBase::lastUpdatedChanged, this, &VirtualInvoicesScreen::syncRows);
     syncRows();
-}
-
-void VirtualInvoicesScreen::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    startLoadIfNeeded(m_store->invoices());
 }
 
 void VirtualInvoicesScreen::syncRows()
 {
-    const LoadableResource<VirtualInvoicesList> &invoices = m_store->invoices();
-    // Without the age of the data an activation never counts it as stale.
-    m_activation->setLastUpdated(invoices.lastUpdated());
-    const VirtualInvoicesList *list = invoices.state().value();
+    const VirtualInvoicesList *list = m_store->invoices().state().value();
     // The selection is kept by id across a reload.
     QList<qint64> selected;
     for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
@@ -242,8 +239,6 @@ void VirtualInvoicesScreen::syncRows()
             m_table->selectionModel()->select(m_model->index(row, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    const std::optional<QString> leading = list ? std::optional(monthCountText(list->total)) : std::nullopt;
-    m_frame.header()->setSubtitle(RefreshStatus::subtitle(leading, invoices.lastUpdated(), invoices.isRefreshing()));
     m_statusBar->setSummary(list ? statusSummary(qsizetype(list->rows.size()), list->total) : QString());
     syncSelection();
 }

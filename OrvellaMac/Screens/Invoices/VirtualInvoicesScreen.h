@@ -55,12 +55,10 @@ public:
     bool showsInspector() const;
     void setShowsInspector(bool shows);
     InvoicePDFExporter *exporter() const { return m_exporter; }
-    ActivationRefreshModifier *activationRefresh() const { return m_activation; }
-
-protected:
-    void showEvent(QShowEvent *event) override;
+    ActivationRefreshModifier *activationRefresh() const { return m_frame.activation(); }
 
 private:
+    void bindFrame();
     void bindStore();
     void syncRows();
     void syncSelection();
@@ -77,5 +75,4 @@ private:
     QTableView *m_table;
     TableStatusBar *m_statusBar;
     InvoicePDFExporter *m_exporter;
-    ActivationRefreshModifier *m_activation;
 };

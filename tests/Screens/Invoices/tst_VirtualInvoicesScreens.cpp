@@ -383,6 +383,53 @@ private Q_SLOTS:
         QTRY_COMPARE(requests(), loaded + 1);
     }
 
+    // The list is asked for on every show while it has none: a screen the user comes back to
+    // after a failed load tries again, and one with its list asks for nothing more.
+    void failedListIsAskedForAgainWhenTheScreenShowsAgain()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        shell.service.setFailure(QStringLiteral("FetchUserVirtualInvoices"), ServiceDouble::Failure{500, "{}"}, 1);
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        const auto requests = [&shell] { return shell.service.requests(QStringLiteral("FetchUserVirtualInvoices")).size(); };
+        auto *table = screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"));
+        screen.show();
+        QTRY_COMPARE(invoicesStore(shell)->invoices().stateKind(), PageStateKind::Error);
+        QCOMPARE(requests(), 1);
+        screen.hide();
+        screen.show();
+        QTRY_COMPARE(table->model()->rowCount(), 6);
+        QCOMPARE(requests(), 2);
+        screen.hide();
+        screen.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(requests(), 2);
+    }
+
+    // The toolbar's Refresh once ran the list's refresh without following it: its tooltip never
+    // said when the list was updated, and it stayed enabled while a refresh ran.
+    void refreshFollowsTheList()
+    {
+        BillingShell shell(BillingShell::profile(std::nullopt));
+        shell.service.setOperationResponse(QStringLiteral("FetchUserVirtualInvoices"), invoicesAnswer(6, 6));
+        VirtualInvoicesScreen screen(*shell.environment, invoicesStore(shell), SceneStorage(shell.defaults.defaults(), QStringLiteral("main")), &m_prompt);
+        auto *refresh = screen.findChild<QAction *>(QStringLiteral("refreshAction"));
+        QVERIFY(refresh);
+        QVERIFY(!refresh->toolTip().contains(QStringLiteral(" \u00B7 ")));
+        screen.show();
+        QTRY_COMPARE(screen.findChild<QTableView *>(QStringLiteral("virtualInvoicesTable"))->model()->rowCount(), 6);
+        QVERIFY(refresh->toolTip().startsWith(QStringLiteral("Refresh (")));
+        QVERIFY(refresh->toolTip().contains(QStringLiteral(" \u00B7 ")));
+        shell.service.setFailure(QStringLiteral("FetchUserVirtualInvoices"),
+                                 ServiceDouble::Failure{0, {}, "application/json", {}, std::chrono::milliseconds(300)}, 1);
+        // A refresh started elsewhere (the activation refresh, another screen on the same store).
+        const auto refreshed = TestSupport::startTask(invoicesStore(shell)->invoices().refresh());
+        QVERIFY(invoicesStore(shell)->invoices().isRefreshing());
+        QVERIFY(!refresh->isEnabled());
+        QTRY_VERIFY(refreshed->finished);
+        QVERIFY(refresh->isEnabled());
+    }
+
     void refreshedInvoiceKeepsItsScrollPosition()
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
