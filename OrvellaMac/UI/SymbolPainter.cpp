@@ -3,14 +3,16 @@
 #include "UI/SymbolIcon.h"
 #include "UI/SymbolTable.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainterPath>
 #include <QPaintDevice>
-#include <QSvgRenderer>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -157,33 +159,40 @@ const QHash<QString, Drawing> &drawings()
     return table;
 }
 
-// One parsed renderer per icon file (none for a file that does not parse); painting happens on
-// the GUI thread only. The cache owns its renderers, so they go with it at exit instead of
-// outliving the table that pointed to them.
-QSvgRenderer *renderer(const QString &path)
+// Most symbols come in a handful of sizes: about 250 of 32 by 32 device pixels.
+constexpr qsizetype kRenderedBytes = 1024 * 1024;
+
+// An icon file drawn at this size in device pixels, in its own colours; null for a file that
+// does not read. Read through Qt's SVG image plugin, which loads Qt SVG the first time a symbol
+// is drawn rather than at every start. Painting happens on the GUI thread only.
+QImage rendered(const QString &path, QSize pixels)
 {
-    static std::unordered_map<QString, std::unique_ptr<QSvgRenderer>> renderers;
-    if (const auto found = renderers.find(path); found != renderers.end())
-        return found->second.get();
-    auto parsed = std::make_unique<QSvgRenderer>(path);
-    if (!parsed->isValid())
-        parsed.reset();
-    return renderers.emplace(path, std::move(parsed)).first->second.get();
+    static QCache<QString, QImage> cache(kRenderedBytes);
+    const QString key = path + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x')
+                        + QString::number(pixels.height());
+    if (const QImage *found = cache.object(key))
+        return *found;
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (!image.isNull())
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const qsizetype bytes = std::max<qsizetype>(image.sizeInBytes(), 1);
+    cache.insert(key, new QImage(image), std::min(bytes, kRenderedBytes));
+    return image;
 }
 
 // Renders a single-colour SVG resource and replaces its colour with the requested one.
 bool paintTinted(QPainter &painter, const QRectF &box, const QString &path, const QColor &color)
 {
-    QSvgRenderer *svg = path.isEmpty() ? nullptr : renderer(path);
-    if (!svg)
+    if (path.isEmpty())
         return false;
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    QImage image((box.size() * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage image = rendered(path, (box.size() * ratio).toSize().expandedTo(QSize(1, 1)));
+    if (image.isNull())
+        return false;
     image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
     QPainter imagePainter(&image);
-    imagePainter.setRenderHint(QPainter::Antialiasing);
-    svg->render(&imagePainter, QRectF(QPointF(0, 0), box.size()));
     imagePainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     imagePainter.fillRect(QRectF(QPointF(0, 0), box.size()), color);
     imagePainter.end();

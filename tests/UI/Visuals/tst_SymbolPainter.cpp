@@ -22,6 +22,7 @@ class tst_SymbolPainter : public QObject
 private Q_SLOTS:
     void drawsInTheRequestedColour_data();
     void drawsInTheRequestedColour();
+    void drawsEachTimeInItsOwnColour();
     void filledWeightsComeFromTheirBaseName();
     void everySymbolNameInTheSourcesResolves();
     void chevronLinkFollowsTheAppearance();
@@ -103,6 +104,32 @@ void tst_SymbolPainter::agentMarksAreTheirBundledDrawings()
     QVERIFY(opaque > 100);
     QVERIFY2(holes > 50, qPrintable(QString::number(holes)));
     QVERIFY(mark != render(other));
+}
+
+// A symbol drawn again at the same size comes from its earlier rendering, which keeps its shape
+// and takes the new colour, not the one it was first drawn in.
+void tst_SymbolPainter::drawsEachTimeInItsOwnColour()
+{
+    const auto draw = [](const QColor &color) {
+        QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        SymbolPainter::paint(painter, QRectF(0, 0, 24, 24), QStringLiteral("bell.fill"), color);
+        return image;
+    };
+    const QImage red = draw(QColor(255, 0, 0));
+    const QImage blue = draw(QColor(0, 0, 255));
+    int opaque = 0;
+    for (int y = 0; y < red.height(); ++y) {
+        for (int x = 0; x < red.width(); ++x) {
+            QCOMPARE(blue.pixelColor(x, y).alpha(), red.pixelColor(x, y).alpha());
+            if (blue.pixelColor(x, y).alpha() == 255) {
+                ++opaque;
+                QCOMPARE(blue.pixelColor(x, y), QColor(0, 0, 255));
+            }
+        }
+    }
+    QVERIFY(opaque > 4);
 }
 
 void tst_SymbolPainter::filledWeightsComeFromTheirBaseName()
