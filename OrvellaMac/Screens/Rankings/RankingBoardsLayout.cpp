@@ -66,6 +66,7 @@ RankingBoardView::RankingBoardView(const RankingBoard &board, std::vector<Rankin
         column->addWidget(rule);
     }
     m_table = new RankingTable(board, std::move(rows), currentUserId, std::move(actions), this);
+    connect(m_table, &RankingTable::profileRequested, this, &RankingBoardView::profileRequested);
     column->addWidget(m_table);
 }
 
@@ -93,6 +94,7 @@ RankingBoardsLayout::RankingBoardsLayout(std::vector<RankingBoard> boards, std::
         m_podium = new RankingPodium(board, currentUserId, images, actions, this);
         connect(m_podium, &RankingPodium::rowSelected, this,
                 [this, id = board.id()](qint64 rowId) { writeBoardSelection(id, rowId); });
+        connect(m_podium, &RankingPodium::profileRequested, this, &RankingBoardsLayout::profileRequested);
         outer->addWidget(m_podium);
         m_boardsBox = new QVBoxLayout;
         outer->addLayout(m_boardsBox);
@@ -115,6 +117,7 @@ void RankingBoardsLayout::addBoardView(const RankingBoard &board, std::vector<Ra
     auto *view = new RankingBoardView(board, std::move(rows), showsHeading, currentUserId, actions, this);
     connect(view->table(), &RankingTable::selectionWritten, this,
             [this, id = board.id()](std::optional<qint64> rowId) { writeBoardSelection(id, rowId); });
+    connect(view, &RankingBoardView::profileRequested, this, &RankingBoardsLayout::profileRequested);
     m_boardsBox->addWidget(view, 0, Qt::AlignTop);
     m_views.push_back(view);
 }

@@ -15,7 +15,7 @@ class RankingPodium;
 class RankingTable;
 
 // One board on its platter: an optional heading (the agent, or "All Coding Agents" for time
-// boards) over a rule, then the table.
+// boards) over a rule, then the table, whose profile requests it passes on.
 class RankingBoardView : public QWidget
 {
     Q_OBJECT
@@ -26,6 +26,10 @@ public:
 
     RankingTable *table() const { return m_table; }
     QWidget *heading() const { return m_heading; }
+
+Q_SIGNALS:
+    // A person's public profile to show (a shared profile only).
+    void profileRequested(const QString &login);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,6 +42,7 @@ private:
 // The leaderboards of a category: a podium above the table of the other rows for a single board
 // of four rows or more; otherwise one table per board, side by side from 640 points of width
 // when there are several and each table there still shows its rows whole, else stacked. One row at most is selected across all boards.
+// Passes on the profile requests of its podium and tables.
 class RankingBoardsLayout : public QWidget
 {
     Q_OBJECT
@@ -64,6 +69,8 @@ public:
 
 Q_SIGNALS:
     void selectionWritten(const std::optional<RankingSelection> &selection);
+    // A person's public profile to show (a shared profile only).
+    void profileRequested(const QString &login);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

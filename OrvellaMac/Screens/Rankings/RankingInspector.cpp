@@ -93,10 +93,7 @@ QWidget *RankingInspector::personPane(const RankingRow &row)
     footerRow->addStretch();
     auto *view = new QPushButton(tr("View Profile"), footer);
     view->setObjectName(QStringLiteral("viewProfileButton"));
-    connect(view, &QPushButton::clicked, this, [open = m_context.openProfile, login] {
-        if (open)
-            open(login);
-    });
+    connect(view, &QPushButton::clicked, this, [this, login] { Q_EMIT profileRequested(login); });
     footerRow->addWidget(view);
 
     auto *pane = new InspectorPane(header, footer, this);

@@ -12,8 +12,8 @@
 
 // The ranking screen's inspector for the selected row: a team's rank, members and value; a
 // person's public profile in the compact layout (shared with the profile sheet through the
-// store registry) with "Open on Web" and "View Profile"; or a placeholder for an anonymous
-// person or no selection.
+// store registry) with "Open on Web" and "View Profile", which it asks its screen for; or a
+// placeholder for an anonymous person or no selection.
 class RankingInspector : public QWidget
 {
     Q_OBJECT
@@ -25,7 +25,6 @@ public:
     {
         ProfileViewContext profile;
         QString siteHost;
-        std::function<void(const QString &login)> openProfile;
         // The registry's store for a login ("publicProfile." + login).
         std::function<std::shared_ptr<PublicProfileStore>(const QString &login)> profileStore;
     };
@@ -34,6 +33,10 @@ public:
 
     static Presentation presentationFor(const std::optional<RankingRow> &row);
     Presentation presentation() const { return m_presentation; }
+
+Q_SIGNALS:
+    // A person's public profile to show.
+    void profileRequested(const QString &login);
 
 private:
     QWidget *teamPane(const RankingRow &row, RankingMetric metric);

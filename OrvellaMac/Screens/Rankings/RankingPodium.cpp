@@ -135,11 +135,18 @@ void RankingPodiumCard::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(16, 12, 60, 18), Qt::AlignLeft | Qt::AlignTop, locale().toString(m_row.rank));
 }
 
+QMenu *RankingPodiumCard::contextMenu(QWidget *parent)
+{
+    auto *menu = new QMenu(parent);
+    if (QAction *view = RankingRowMenu::populate(*menu, m_row, m_actions))
+        connect(view, &QAction::triggered, this, [this, login = m_row.login()] { Q_EMIT profileRequested(login); });
+    return menu;
+}
+
 void RankingPodiumCard::contextMenuEvent(QContextMenuEvent *event)
 {
-    auto *menu = new QMenu(this);
+    QMenu *menu = contextMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    RankingRowMenu::populate(*menu, m_row, m_actions);
     menu->popup(event->globalPos());
 }
 
@@ -156,6 +163,7 @@ RankingPodium::RankingPodium(const RankingBoard &board, std::optional<qint64> cu
         auto *card = new RankingPodiumCard(place, board.metric, RankingSelections::isCurrentUser(place, currentUserId),
                                            images, actions, this);
         connect(card, &QAbstractButton::clicked, this, [this, id = place.id] { Q_EMIT rowSelected(id); });
+        connect(card, &RankingPodiumCard::profileRequested, this, &RankingPodium::profileRequested);
         row->addWidget(card, 1, Qt::AlignBottom);
         m_cards.push_back(card);
     }

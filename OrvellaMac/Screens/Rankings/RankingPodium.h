@@ -7,11 +7,13 @@
 
 #include <optional>
 
+class QMenu;
 class QNetworkAccessManager;
 
 // One podium place: the avatar in a medal ring, the name (or "Anonymous") with the paid-tier
 // star and the "You" capsule, the value in large type, the metric's title and the rank in the
-// corner. Clicking anywhere on it selects the row; its menu is the row menu.
+// corner. Clicking anywhere on it selects the row; its menu is the row menu, whose "View
+// Profile" it asks its podium for.
 class RankingPodiumCard : public QAbstractButton
 {
     Q_OBJECT
@@ -25,6 +27,12 @@ public:
     void setSelected(bool selected);
     QString valueText() const;
     QString nameText() const;
+    // The row menu, shown on right-click; the caller owns it.
+    QMenu *contextMenu(QWidget *parent);
+
+Q_SIGNALS:
+    // A person's public profile to show (a shared profile only).
+    void profileRequested(const QString &login);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void rowSelected(qint64 rowId);
+    // A person's public profile to show (a shared profile only).
+    void profileRequested(const QString &login);
 
 private:
     std::vector<RankingPodiumCard *> m_cards;

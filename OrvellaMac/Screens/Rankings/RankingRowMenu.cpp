@@ -17,16 +17,13 @@ struct RankingRowMenuTr
 };
 } // namespace
 
-void populate(QMenu &menu, const RankingRow &row, const Actions &actions)
+QAction *populate(QMenu &menu, const RankingRow &row, const Actions &actions)
 {
     const QString login = row.login();
+    QAction *view = nullptr;
     if (row.isUser() && !row.isAnonymous && !login.isEmpty()) {
-        QAction *view = menu.addAction(RankingRowMenuTr::tr("View Profile"));
+        view = menu.addAction(RankingRowMenuTr::tr("View Profile"));
         view->setObjectName(QStringLiteral("viewProfile"));
-        QObject::connect(view, &QAction::triggered, &menu, [open = actions.openProfile, login] {
-            if (open)
-                open(login);
-        });
         if (const std::optional<QUrl> link = WebLinks::publicProfileWebURL(login)) {
             QAction *copy = menu.addAction(RankingRowMenuTr::tr("Copy Profile Link"));
             copy->setObjectName(QStringLiteral("copyProfileLink"));
@@ -48,6 +45,7 @@ void populate(QMenu &menu, const RankingRow &row, const Actions &actions)
     copyName->setObjectName(QStringLiteral("copyName"));
     copyName->setEnabled(!row.isAnonymous);
     QObject::connect(copyName, &QAction::triggered, &menu, [name = row.name] { copyStringToPasteboard(name); });
+    return view;
 }
 
 } // namespace RankingRowMenu

@@ -38,13 +38,14 @@ RankingStore *makeStore(MacEnvironment &environment)
 RankingView *makeView(RankingStore &store, MacEnvironment &environment, const SceneStorage &scene)
 {
     MacRouter &router = environment.model().router();
-    RankingInspector::Context inspector{
-        profileContext(environment), siteHost(),
-        [&router](const QString &login) { router.setSheet(MacSheet::publicProfile(login)); },
-        [&environment](const QString &login) { return profileStore(environment, login); }};
+    RankingInspector::Context inspector{profileContext(environment), siteHost(),
+                                        [&environment](const QString &login) { return profileStore(environment, login); }};
     const std::optional<qint64> userId = environment.model().services().keychain().getUserId();
-    return new RankingView(store, router,
-                           RankingView::Context{inspector, userId, &environment.defaults(), environment.resourceUsage(), scene});
+    auto *view = new RankingView(store, router,
+                                 RankingView::Context{inspector, userId, &environment.defaults(), environment.resourceUsage(), scene});
+    QObject::connect(view, &RankingView::profileRequested, view,
+                     [&router](const QString &login) { router.setSheet(MacSheet::publicProfile(login)); });
+    return view;
 }
 
 } // namespace RankingScreen

@@ -120,8 +120,7 @@ void RankingTable::performPrimaryAction(const QList<qint64> &rowIds)
     const std::optional<RankingRow> row = m_model->boardRow(rowIds.first());
     if (!row || !row->isUser() || row->isAnonymous || row->login().isEmpty())
         return;
-    if (m_actions.openProfile)
-        m_actions.openProfile(row->login());
+    Q_EMIT profileRequested(row->login());
 }
 
 QMenu *RankingTable::contextMenu(const QList<qint64> &rowIds, QWidget *parent)
@@ -129,8 +128,10 @@ QMenu *RankingTable::contextMenu(const QList<qint64> &rowIds, QWidget *parent)
     auto *menu = new QMenu(parent);
     menu->setObjectName(QStringLiteral("rankingRowMenu"));
     if (rowIds.size() == 1) {
-        if (const std::optional<RankingRow> row = m_model->boardRow(rowIds.first()))
-            RankingRowMenu::populate(*menu, *row, m_actions);
+        if (const std::optional<RankingRow> row = m_model->boardRow(rowIds.first())) {
+            if (QAction *view = RankingRowMenu::populate(*menu, *row, m_actions))
+                connect(view, &QAction::triggered, this, [this, login = row->login()] { Q_EMIT profileRequested(login); });
+        }
     }
     return menu;
 }

@@ -10,7 +10,8 @@ class RankingTableModel;
 
 // One leaderboard's table: rank (with medals), user or team, members, value and cost columns as
 // the board asks; single selection that the screen owns; double-click opens a person's public
-// profile; the row menu on right-click. Neither sortable nor customisable.
+// profile, which it asks its owner for; the row menu on right-click. Neither sortable nor
+// customisable.
 class RankingTable : public QTableView
 {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
 Q_SIGNALS:
     // The user selected a row (its id) or cleared the selection (none).
     void selectionWritten(std::optional<qint64> rowId);
+    // A person's public profile to show (a shared profile only).
+    void profileRequested(const QString &login);
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;

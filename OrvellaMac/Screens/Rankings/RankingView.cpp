@@ -300,13 +300,13 @@ QWidget *RankingView::buildPage()
         page = new GlobalBoardView(*global);
     } else {
         auto *scroll = plainScrollArea();
-        RankingRowMenu::Actions actions{m_context.inspector.openProfile, m_context.inspector.profile.opener,
-                                        m_context.inspector.siteHost};
+        RankingRowMenu::Actions actions{m_context.inspector.profile.opener, m_context.inspector.siteHost};
         m_boards = new RankingBoardsLayout(data->boards(category()), m_context.currentUserId,
                                            m_context.inspector.profile.images, actions, scroll);
         m_boards->setSelection(m_selection);
         connect(m_boards, &RankingBoardsLayout::selectionWritten, this,
                 [this](const std::optional<RankingSelection> &selection) { setSelection(selection); });
+        connect(m_boards, &RankingBoardsLayout::profileRequested, this, &RankingView::profileRequested);
         scroll->setWidget(m_boards);
         m_boardsScroll = scroll;
         page = scroll;
@@ -322,6 +322,7 @@ void RankingView::rebuildInspector()
         m_inspector->deleteLater();
     m_inspector = new RankingInspector(RankingSelections::inspectedRow(boards(), m_selection),
                                        RankingCategories::metric(category()), m_context.inspector);
+    connect(m_inspector, &RankingInspector::profileRequested, this, &RankingView::profileRequested);
     splitView()->setInspector(m_inspector);
 }
 

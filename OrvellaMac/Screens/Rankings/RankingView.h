@@ -37,7 +37,8 @@ class UserDefaults;
 // share menu, Refresh and the inspector toggle), the category chips over the boards (or the
 // global board) of the router's category, an inspector column for the selected row, and a
 // footer with the about popover. The category lives in the router; the selection and scroll
-// requests belong to the view.
+// requests belong to the view. A person's profile, asked for by a board or the inspector, its
+// host shows.
 class RankingView : public QWidget
 {
     Q_OBJECT
@@ -82,6 +83,9 @@ public:
     RankingInspector *inspector() const { return m_inspector; }
     ShareMenu *shareMenu() const { return m_share; }
     void toggleAbout();
+
+Q_SIGNALS:
+    void profileRequested(const QString &login);
 
 private:
     void buildToolbar();

@@ -39,6 +39,7 @@ struct RankingScreenFixture
     std::unique_ptr<TestDefaults> defaults;
     RecordingOpener opener;
     std::optional<qint64> userId = 1842;
+    // The logins whose profiles a screen asked for, as the test records them.
     QStringList openedProfiles;
 
     bool start()
@@ -77,7 +78,6 @@ struct RankingScreenFixture
     RankingView::Context rankingContext()
     {
         RankingInspector::Context inspector{profileContext(), QStringLiteral("orvella.dev"),
-                                            [this](const QString &login) { openedProfiles << login; },
                                             [this](const QString &login) { return profileStore(login); }};
         return RankingView::Context{inspector, userId, &defaults->defaults(), nullptr, scene()};
     }

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -47,6 +48,8 @@ private:
     void show()
     {
         m_view = std::make_unique<RankingView>(*m_store, *m_fixture.router, m_fixture.rankingContext());
+        connect(m_view.get(), &RankingView::profileRequested, this,
+                [this](const QString &login) { m_fixture.openedProfiles << login; });
         m_view->resize(1100, 760);
         m_view->show();
     }
@@ -563,9 +566,37 @@ private Q_SLOTS:
         QVERIFY(m_fixture.opener.opened.first().path().endsWith("/users/" + person->login()));
         table->performPrimaryAction({person->id});
         QCOMPARE(m_fixture.openedProfiles, QStringList{person->login()});
+        menu->actions().at(0)->trigger();
+        QCOMPARE(m_fixture.openedProfiles, (QStringList{person->login(), person->login()}));
         // Empty space: an empty menu.
         std::unique_ptr<QMenu> none(table->contextMenu({}, nullptr));
         QVERIFY(none->isEmpty());
+    }
+
+    // "View Profile" on a podium card and in the inspector reaches the screen's host too.
+    void podiumAndInspectorAskForTheProfile()
+    {
+        show();
+        QTRY_VERIFY(loaded());
+        QVERIFY(m_view->boardsLayout()->podium());
+        const auto &cards = m_view->boardsLayout()->podium()->cards();
+        const auto card = std::find_if(cards.begin(), cards.end(), [](const RankingPodiumCard *card) {
+            return card->row().isUser() && !card->row().isAnonymous && !card->row().login().isEmpty();
+        });
+        QVERIFY(card != cards.end());
+        const QString login = (*card)->row().login();
+        std::unique_ptr<QMenu> menu((*card)->contextMenu(nullptr));
+        auto *view = menu->findChild<QAction *>(QStringLiteral("viewProfile"));
+        QVERIFY(view);
+        view->trigger();
+        QCOMPARE(m_fixture.openedProfiles, QStringList{login});
+
+        m_view->setSelection(RankingSelection{m_view->boards().front().id(), (*card)->row().id});
+        QCOMPARE(m_view->inspector()->presentation(), RankingInspector::Presentation::person);
+        auto *button = m_view->inspector()->findChild<QPushButton *>(QStringLiteral("viewProfileButton"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(m_fixture.openedProfiles, (QStringList{login, login}));
     }
 
     void teamRowMenuOnlyCopiesTheName()
