@@ -137,10 +137,7 @@ QWidget *BadgesScreen::buildStatsCard(const BadgesData &data, QWidget *parent)
         // The link takes the detail line's place in the Global Rank cell.
         auto *openRanking = new LinkButton(tr("Open Ranking"), grid);
         openRanking->setObjectName(QStringLiteral("openRankingButton"));
-        connect(openRanking, &QPushButton::clicked, this, [open = m_context.openRanking] {
-            if (open)
-                open();
-        });
+        connect(openRanking, &QPushButton::clicked, this, &BadgesScreen::openRankingRequested);
         grid->setDetailWidget(2, openRanking);
     }
     return grid;

@@ -6,7 +6,6 @@
 
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 
 class DashboardLoadState;
@@ -20,8 +19,8 @@ class UserDefaults;
 
 // The badges page under its header (title, refresh status, "Copy Profile Link", the share menu
 // for the user's public profile and Refresh): the user's avatar and "Your Badges", the
-// statistics card (top command, commands run, global rank with "Open Ranking", ranking pool)
-// and the embed card, over the account's badges store.
+// statistics card (top command, commands run, global rank with "Open Ranking", which it asks
+// its host for, ranking pool) and the embed card, over the account's badges store.
 class BadgesScreen : public QWidget
 {
     Q_OBJECT
@@ -34,7 +33,6 @@ public:
         QString siteHost;
         QUrl apiBaseURL;
         bool isPaid = false;                 // the avatar's paid-tier ring
-        std::function<void()> openRanking;   // the commands board of the ranking screen
         UserDefaults *storage = nullptr;     // the refresh on activation (none: no such refresh)
         ResourceUsagePreference *resourceUsage = nullptr;
     };
@@ -48,6 +46,10 @@ public:
     ShareMenu *shareMenu() const { return m_share; }
     std::optional<QUrl> profileURL() const;
     void copyProfileLink() const;
+
+Q_SIGNALS:
+    // The commands board of the ranking screen.
+    void openRankingRequested();
 
 private:
     void syncProfileLink();

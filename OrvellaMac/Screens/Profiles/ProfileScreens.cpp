@@ -32,13 +32,14 @@ BadgesScreen *makeBadgesScreen(BadgesStore &store, MacEnvironment &environment)
                                   siteHost(),
                                   ServiceConfiguration::apiBaseUrl(),
                                   account && account->isPaid,
-                                  [&router] {
-                                      router.setRankingCategory(RankingCategory::commands);
-                                      router.navigate(MacSidebarItem::ranking, {});
-                                  },
                                   &environment.defaults(),
                                   environment.resourceUsage()};
-    return new BadgesScreen(store, std::move(context));
+    auto *screen = new BadgesScreen(store, std::move(context));
+    QObject::connect(screen, &BadgesScreen::openRankingRequested, screen, [&router] {
+        router.setRankingCategory(RankingCategory::commands);
+        router.navigate(MacSidebarItem::ranking, {});
+    });
+    return screen;
 }
 
 PublicProfileSheet *makeProfileSheet(const QString &login, MacEnvironment &environment, QWidget *parent)

@@ -46,8 +46,7 @@ private:
     BadgesScreen::Context badgesContext()
     {
         return BadgesScreen::Context{nullptr, &m_fixture.opener, QStringLiteral("orvella.dev"),
-                                     m_fixture.service->baseUrl(), true,
-                                     [this] { m_fixture.router->setRankingCategory(RankingCategory::commands); }};
+                                     m_fixture.service->baseUrl(), true};
     }
 
     QLabel *label(QWidget *root, const char *name) { return root->findChild<QLabel *>(QLatin1String(name)); }
@@ -241,6 +240,8 @@ private Q_SLOTS:
         auto store = badgesStore();
         store->setEmbed(EmbedBadgeSelection{EmbedBadgeKind::githubUsage, EmbedBadgeFormat::markdown, std::nullopt});
         BadgesScreen screen(*store, badgesContext());
+        connect(&screen, &BadgesScreen::openRankingRequested, this,
+                [this] { m_fixture.router->setRankingCategory(RankingCategory::commands); });
         screen.resize(1000, 900);
         screen.show();
         QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
