@@ -70,17 +70,19 @@ QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environ
     MacAppModel *model = &environment.model();
     TeamView::Context context{&environment.avatarImageSession(), &environment.defaults(),
                               ServiceConfiguration::webBaseUrl().host(), model->services().keychain().getUserId(),
-                              [model](qint64 count) {
-                                  SidebarBadgeCounts badges = model->sidebarBadges();
-                                  if (badges.pendingInvitations == count)
-                                      return;
-                                  badges.pendingInvitations = count;
-                                  model->setSidebarBadges(badges);
-                              },
                               scene,
                               &environment.defaults(),
                               environment.resourceUsage()};
-    return new TeamView(std::move(store), model->router(), std::move(context));
+    auto *view = new TeamView(std::move(store), model->router(), std::move(context));
+    // The badge is written only when its count changes.
+    QObject::connect(view, &TeamView::pendingInvitationsCounted, view, [model](qint64 count) {
+        SidebarBadgeCounts badges = model->sidebarBadges();
+        if (badges.pendingInvitations == count)
+            return;
+        badges.pendingInvitations = count;
+        model->setSidebarBadges(badges);
+    });
+    return view;
 }
 
 QWidget *makeAllTeamsScreen(MacEnvironment &environment)

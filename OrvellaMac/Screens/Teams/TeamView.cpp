@@ -318,8 +318,8 @@ void TeamView::rebuildDetail()
 
 void TeamView::writeBadge()
 {
-    if (m_store->invitations().state().hasValue() && m_context.writePendingCount)
-        m_context.writePendingCount(qint64(m_store->pendingInvitations().size()));
+    if (m_store->invitations().state().hasValue())
+        Q_EMIT pendingInvitationsCounted(qint64(m_store->pendingInvitations().size()));
 }
 
 void TeamView::takePendingCreation()

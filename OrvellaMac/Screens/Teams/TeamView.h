@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,7 +28,7 @@ class UserDefaults;
 // The page of the team sidebar item: the current team (router selection, else the remembered
 // "team.lastTeamId", else the default, else the first) with its detail, the switcher, the
 // invitations button, the "More" menu and "Invite Member…"; the no-team state; the team sheets;
-// the pending count for the sidebar badge. Set-default and leave run to their end even when the
+// the pending count, which its host shows as the sidebar badge. Set-default and leave run to their end even when the
 // page goes away, and reach it only through a guarded pointer.
 class TeamView : public QWidget
 {
@@ -43,7 +42,6 @@ public:
         UserDefaults *defaults = nullptr;
         QString siteHost;
         std::optional<qint64> currentUserId; // read from the keychain when the page is made
-        std::function<void(qint64 count)> writePendingCount; // the sidebar badge; writes only changes
         std::optional<SceneStorage> scene; // the window's storage, where the detail keeps its pane
         UserDefaults *activationStorage = nullptr; // the refresh on activation (none: no such refresh)
         ResourceUsagePreference *resourceUsage = nullptr;
@@ -80,6 +78,9 @@ public:
 Q_SIGNALS:
     // The title, subtitle or update time may have changed.
     void statusChanged();
+    // The invitations waiting for an answer, counted at the first show and at every load of
+    // them, whether or not the count changed.
+    void pendingInvitationsCounted(qint64 count);
 
 private:
     QWidget *buildToolbar();

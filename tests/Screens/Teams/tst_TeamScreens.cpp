@@ -97,7 +97,7 @@ private:
 
     std::unique_ptr<TeamView> makeView(std::optional<SceneStorage> scene = std::nullopt)
     {
-        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {}, scene};
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, scene};
         auto view = std::make_unique<TeamView>(m_store, *m_router, context);
         view->resize(1100, 760);
         view->show();
@@ -355,8 +355,8 @@ private Q_SLOTS:
     // the invitations and the shown team's detail; a fresh one sends nothing.
     void activationRefreshesAStalePage()
     {
-        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, {},
-                                  std::nullopt, &m_defaults->defaults()};
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842, std::nullopt,
+                                  &m_defaults->defaults()};
         TeamView view(m_store, *m_router, context);
         auto *activation = view.findChild<ActivationRefreshModifier *>();
         QVERIFY(activation);
@@ -411,9 +411,9 @@ private Q_SLOTS:
     {
         QList<qint64> written;
         m_router->setPendingTeamCreation(true);
-        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842,
-                                  [&written](qint64 count) { written << count; }};
+        TeamView::Context context{nullptr, &m_defaults->defaults(), QStringLiteral("orvella.dev"), 1842};
         TeamView view(m_store, *m_router, context);
+        connect(&view, &TeamView::pendingInvitationsCounted, this, [&written](qint64 count) { written << count; });
         view.show();
         QVERIFY(!m_router->pendingTeamCreation());
         QCOMPARE(view.openSheet()->objectName(), QStringLiteral("createTeamSheet"));
