@@ -10,19 +10,16 @@
 #include "Stores/WebLinks.h"
 #include "Platform/ResourceUsagePreference.h"
 #include "Platform/UrlOpener.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/CopyButton.h"
 #include "UI/CopyShortcut.h"
 #include "UI/DetachedTask.h"
 #include "UI/ErrorBanner.h"
 #include "UI/Layouts.h"
 #include "UI/PagedFailureBanner.h"
-#include "UI/FirstShowLoad.h"
 #include "UI/FocusedValues.h"
 #include "UI/InspectorKeys.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
-#include "UI/RefreshCommandModifier.h"
 #include "UI/RowContextMenu.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
@@ -113,15 +110,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
     m_frame.placeWithInspector(loadState, m_context.scene);
     (new InspectorKeys(m_view, m_frame.splitView()))->closeOnEscape();
 
-    const auto refresh = whileAlive(&m_store, [](AiQueryHistoryStore &history) { return history.refresh(); });
-    m_refresh = new RefreshCommandModifier(this, refresh);
-    m_frame.header()->setRefresh(m_refresh);
-    m_frame.header()->followRefreshStatus(&m_store.history(), [this]() -> std::optional<QString> {
-        const auto total = m_store.history().totalCount();
-        return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
-    });
-    if (m_context.storage)
-        m_activation = new ActivationRefreshModifier(this, *m_context.storage, m_context.resourceUsage, refresh);
+    bindFrame();
     QPointer<AiQueryHistoryScreen> self(this);
     // The view asks for the next page when its last row comes into view.
     connect(m_model, &AiQueryHistoryTableModel::fetchMoreRequested, this, [self] {
@@ -155,7 +144,19 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
         RowContextMenu::show(m_view, position, [this] { return contextMenu(selectedRows(), this); });
     });
     syncRows();
-    new FirstShowLoad(this, &m_store.history());
+}
+
+void AiQueryHistoryScreen::bindFrame()
+{
+    // Refresh runs the store's refresh, which also refreshes the answers already opened.
+    AiQueryHistoryStore::History *history = &m_store.history();
+    m_frame.bindCurrent([history]() -> LoadableResourceBase * { return history; }, m_context,
+                        [history]() -> std::optional<QString> {
+                            const auto total = history->totalCount();
+                            return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
+                        },
+                        whileAlive(&m_store, [](AiQueryHistoryStore &store) { return store.refresh(); }));
+    m_frame.loadOnFirstShow(loadIfNeededAction(*history));
 }
 
 AiQueryHistoryScreen::~AiQueryHistoryScreen()
@@ -186,10 +187,6 @@ void AiQueryHistoryScreen::syncFooter()
     m_statusBar->setLoadMoreOf(m_store.history());
     const bool reduced = m_context.resourceUsage && m_context.resourceUsage->prefersReducedResources();
     m_model->setMoreAvailable(history.nextCursor().has_value() && !history.isLoadingMore() && !reduced);
-    m_refresh->setIsRefreshing(history.isRefreshing());
-    m_refresh->setLastUpdated(history.lastUpdated());
-    if (m_activation)
-        m_activation->setLastUpdated(history.lastUpdated());
 }
 
 ErrorBanner *AiQueryHistoryScreen::banner() const

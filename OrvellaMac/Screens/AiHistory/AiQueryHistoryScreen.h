@@ -16,8 +16,6 @@ class ErrorBanner;
 class PagedFailureBanner;
 class QMenu;
 class QTableView;
-class RefreshCommandModifier;
-class ActivationRefreshModifier;
 class TableStatusBar;
 class UrlOpener;
 
@@ -71,6 +69,7 @@ Q_SIGNALS:
     void openPreferencesRequested();
 
 private:
+    void bindFrame();
     void syncRows();
     void syncFooter();
     void syncInspector();
@@ -84,6 +83,4 @@ private:
     QWidget *m_emptyView;
     PagedFailureBanner *m_failureBanner;
     TableStatusBar *m_statusBar;
-    RefreshCommandModifier *m_refresh;
-    ActivationRefreshModifier *m_activation = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "Services/NetworkService.h"
 #include "UI/Badges.h"
 #include "UI/InspectorPlaceholder.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
@@ -93,6 +94,7 @@ private Q_SLOTS:
     void statusAndModelCells_data();
     void statusAndModelCells();
     void selectionInspectorAndCopies();
+    void refreshesReloadTheListAndTheOpenedAnswers();
     void contextMenus();
     void detailOfAFailedCall();
     void creditsBadge_data();
@@ -305,6 +307,41 @@ void tst_AiQueryHistoryScreen::statusAndModelCells()
     const QRect markArea(modelCell.left(), modelCell.top(), 6 + 14, modelCell.height());
     QVERIFY(pixelsNear(image, markArea, mark.color.resolved(view.palette()), 90) > 0);
     QCOMPARE(model.index(0, int(AiQueryHistoryTableModel::Column::status)).data().toString(), title);
+}
+
+// Refresh and the refresh on activation run the store's refresh, which reloads the list and the
+// answers already opened, not the list alone.
+void tst_AiQueryHistoryScreen::refreshesReloadTheListAndTheOpenedAnswers()
+{
+    QWidget otherWindow;
+    otherWindow.show();
+    showHistory();
+    const auto activate = [](QWidget *window) {
+        QApplication::setActiveWindow(window);
+        QTRY_VERIFY(window->isActiveWindow());
+    };
+    activate(m_screen.get());
+    m_screen->selectRows({3310});
+    QTRY_VERIFY(m_store->detail(3310).state().hasValue());
+    const auto requests = [this](const char *operation) {
+        return m_double->requests(QString::fromLatin1(operation)).size();
+    };
+    const qsizetype pages = requests("FetchAiQueryHistory");
+    const qsizetype answers = requests("FetchAiQueryDetail");
+    auto *refresh = m_screen->findChild<QAction *>(QStringLiteral("refreshAction"));
+    QVERIFY(refresh->toolTip().startsWith(QStringLiteral("Refresh (")));
+    QVERIFY(refresh->toolTip().contains(QStringLiteral(" \u00B7 ")));
+    refresh->trigger();
+    QTRY_COMPARE(requests("FetchAiQueryDetail"), answers + 1);
+    QCOMPARE(requests("FetchAiQueryHistory"), pages + 1);
+    QTRY_VERIFY(refresh->isEnabled());
+
+    // Back in the window more than five minutes later: the same refresh once more.
+    m_screen->frame().activation()->setClock([] { return QDateTime::currentDateTimeUtc().addSecs(6 * 60); });
+    activate(&otherWindow);
+    activate(m_screen.get());
+    QTRY_COMPARE(requests("FetchAiQueryDetail"), answers + 2);
+    QCOMPARE(requests("FetchAiQueryHistory"), pages + 2);
 }
 
 void tst_AiQueryHistoryScreen::selectionInspectorAndCopies()
