@@ -1,13 +1,5 @@
 #include "AccountInformation.h"
 
-#include "Stores/WebLinks.h"
-#include "UI/DashboardCard.h"
-#include "UI/KeyValueGrid.h"
-#include "UI/Labels.h"
-
-#include <QCoreApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QTimeZone>
 
 #include <unicode/calendar.h>
@@ -15,15 +7,6 @@
 #include <unicode/tznames.h>
 
 #include <memory>
-
-namespace {
-
-QString orDash(const QString &text)
-{
-    return text.isEmpty() ? QStringLiteral("\u2014") : text;
-}
-
-} // namespace
 
 QString AccountInformation::timeZoneText(const QString &identifier, const QLocale &locale)
 {
@@ -78,51 +61,5 @@ std::optional<QString> AccountInformation::gitHubLabel(const QString &url)
     if (link.host().isEmpty())
         return url;
     return link.host(QUrl::FullyEncoded) + link.path(QUrl::FullyEncoded);
-}
-
-QWidget *AccountInformation::card(const ProfileUserRecord &user, std::function<void(const QUrl &)> open)
-{
-    auto *grid = new KeyValueGrid;
-    grid->setObjectName(QStringLiteral("basicInformation"));
-    grid->addTextRow(QCoreApplication::translate("AccountInformation", "Name"), orDash(user.name()), orDash(user.name()));
-    grid->addTextRow(QCoreApplication::translate("AccountInformation", "Username"), user.login(), user.login());
-    grid->addTextRow(QCoreApplication::translate("AccountInformation", "Email"), orDash(user.email()), orDash(user.email()));
-    if (const std::optional<QString> label = gitHubLabel(user.url())) {
-        const QUrl link(user.url(), QUrl::StrictMode);
-        const bool opens = link.scheme() == QLatin1String("https") || link.scheme() == QLatin1String("http");
-        QWidget *value;
-        if (opens) {
-            auto *button = new QPushButton(*label);
-            button->setFlat(true);
-            button->setCursor(Qt::PointingHandCursor);
-            QObject::connect(button, &QPushButton::clicked, button, [open, link] { open(link); });
-            value = button;
-        } else {
-            // Only web addresses are opened; anything else stays text.
-            value = Labels::plain(user.url());
-        }
-        value->setObjectName(QStringLiteral("gitHubValue"));
-        grid->addRow(QCoreApplication::translate("AccountInformation", "GitHub"), value, user.url());
-    }
-    const QString zone = timeZoneText(user.preference().timezone());
-    grid->addTextRow(QCoreApplication::translate("AccountInformation", "Time Zone"), zone, zone);
-    const QString language = languageText(user.preference().language());
-    grid->addTextRow(QCoreApplication::translate("AccountInformation", "Language"), language, language);
-    if (user.isAdmin())
-        grid->addTextRow(QCoreApplication::translate("AccountInformation", "Role"), QCoreApplication::translate("AccountInformation", "Administrator"));
-    auto *edit = new QPushButton(QCoreApplication::translate("AccountInformation", "Edit on %1").arg(WebLinks::webSiteBaseURL().host()));
-    edit->setObjectName(QStringLiteral("editOnWebButton"));
-    edit->setFlat(true);
-    edit->setEnabled(!user.login().isEmpty());
-    const QString login = user.login();
-    QObject::connect(edit, &QPushButton::clicked, edit, [open, login] {
-        if (const auto page = WebLinks::userWebURL(login, QStringLiteral("settings/profile")))
-            open(*page);
-    });
-    auto *card = new DashboardCard(DashboardCard::Header{QCoreApplication::translate("AccountInformation", "Basic Information"), std::nullopt, std::nullopt,
-                                                         SectionHeader::Style::Title, edit},
-                                   grid, true);
-    card->setObjectName(QStringLiteral("basicInformationCard"));
-    return card;
 }
 

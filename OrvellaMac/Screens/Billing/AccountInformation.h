@@ -6,16 +6,11 @@
 #include <QString>
 #include <QUrl>
 
-#include <functional>
 #include <optional>
 
-class QWidget;
-
-// The Basic Information card of the account page and the texts of its rows.
+// The texts of the rows of the account page's Basic Information card (`AccountInformationCard`).
 namespace AccountInformation {
 
-// The card over the profile's user record; `open` opens a link through the application.
-QWidget *card(const ProfileUserRecord &user, std::function<void(const QUrl &)> open);
 // "Eastern Time (America/New_York)"; "—" when empty; an unknown identifier as stored.
 QString timeZoneText(const QString &identifier, const QLocale &locale = QLocale());
 // The name the locale gives the language ("zh" read as simplified Chinese); "—" when empty;

@@ -1,7 +1,7 @@
 #include "AccountScreen.h"
 
 #include "AccountHeroCard.h"
-#include "AccountInformation.h"
+#include "AccountInformationCard.h"
 #include "AccountSkeleton.h"
 #include "BillingTexts.h"
 #include "CheckoutBindings.h"
@@ -227,7 +227,10 @@ QWidget *AccountScreen::buildPage(const ProfileSummary &profile, QWidget *host)
                                                                         std::vector<double>{3, 2}),
                                      secondRow);
     MacEnvironment *environment = &m_environment;
-    pair->addWidget(AccountInformation::card(profile.user, [environment](const QUrl &url) { environment->openURL(url); }));
+    auto *information = new AccountInformationCard(profile.user);
+    connect(information, &AccountInformationCard::openLinkRequested, this,
+            [environment](const QUrl &url) { environment->openURL(url); });
+    pair->addWidget(information);
     auto *column = new QWidget;
     auto *columnLayout = Layouts::column(column, 16);
     columnLayout->addWidget(new AccountTeamsCard(*m_teams, *router, &environment->avatarImageSession(), column));

@@ -418,6 +418,14 @@ private Q_SLOTS:
         QVERIFY(screen.findChild<CapsuleBadge *>(QStringLiteral("adminBadge")));
         QCOMPARE(qobject_cast<QPushButton *>(screen.findChild<QWidget *>(QStringLiteral("gitHubValue")))->text(),
                  QStringLiteral("github.com/mchen"));
+        // The card's links open in the browser.
+        const qsizetype opened = shell.links.browserLinks.size();
+        qobject_cast<QPushButton *>(screen.findChild<QWidget *>(QStringLiteral("gitHubValue")))->click();
+        QTRY_COMPARE(shell.links.browserLinks.size(), opened + 1);
+        QCOMPARE(shell.links.browserLinks.last().host(), QStringLiteral("github.com"));
+        screen.findChild<QPushButton *>(QStringLiteral("editOnWebButton"))->click();
+        QTRY_COMPARE(shell.links.browserLinks.size(), opened + 2);
+        QVERIFY(shell.links.browserLinks.last().path().endsWith(QStringLiteral("/settings/profile")));
         QTRY_VERIFY(!screen.findChildren<QPushButton *>(QStringLiteral("teamRow")).isEmpty());
         Screenshots::save(&screen, QStringLiteral("billing-account-paid"));
     }
@@ -787,7 +795,9 @@ private Q_SLOTS:
     }
 
     // An account switch replaces the profile resource: the header's status leaves the old
-    // one's time and follows the new one, which Refresh loads.
+    // one's time and follows the new one, which Refresh loads. The next account is another one:
+    // the same account's profile is in the client's cache once its cached load has landed, and
+    // a cached profile is shown at once.
     void headerFollowsTheNextProfile()
     {
         BillingShell shell(BillingShell::profile(std::nullopt));
@@ -798,7 +808,7 @@ private Q_SLOTS:
         QVERIFY(subtitle);
         QTRY_VERIFY(subtitle->text().startsWith(QStringLiteral("Updated ")));
         AccountStatusController &status = shell.model->accountStatus();
-        status.reset(1842);
+        status.reset(1843);
         QVERIFY(!status.profile().state().value());
         QCOMPARE(subtitle->text(), QString());
         auto *refresh = screen.findChild<QAction *>(QStringLiteral("refreshAction"));
