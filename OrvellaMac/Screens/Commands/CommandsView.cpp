@@ -119,15 +119,13 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     m_mainColumn->addWidget(buildListArea(), 1);
 
     m_frame.placeWithInspector(main, m_loadState, m_scene);
-    m_split = m_frame.splitView();
     // One holder for the column keeps the command's inspector across selections.
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("commandsInspectorHolder"));
     m_inspectorLayout = new QVBoxLayout(holder);
     m_inspectorLayout->setContentsMargins(0, 0, 0, 0);
-    m_split->setInspector(holder);
+    m_frame.splitView()->setInspector(holder);
 
-    m_header = m_frame.header();
     buildToolItems();
     // Refresh, its status and the activation refresh follow the list the store shows now.
     m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store->list(); },
@@ -176,7 +174,7 @@ void CommandsView::buildToolItems()
     m_searchField->setMinimumWidth(240);
     m_searchField->lineEdit()->setPlaceholderText(tr("Search commands"));
     connect(m_searchField, &TokenizedSearchField::stateChanged, this, &CommandsView::searchEdited);
-    m_header->addToolWidget(m_searchField);
+    m_frame.header()->addToolWidget(m_searchField);
 
     m_menuBox = new QWidget;
     auto *menus = new QHBoxLayout(m_menuBox);
@@ -201,7 +199,7 @@ void CommandsView::buildToolItems()
             [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Shell, values); });
     connect(m_statusMenu, &FilterMenu::selectionChanged, this,
             [this](const QSet<QString> &values) { writeMenuSelection(SearchToken::Kind::Status, values); });
-    m_header->addToolWidget(m_menuBox);
+    m_frame.header()->addToolWidget(m_menuBox);
 }
 
 QWidget *CommandsView::buildListArea()
@@ -300,17 +298,17 @@ QList<qint64> CommandsView::selection() const
 
 bool CommandsView::showsInspector() const
 {
-    return m_split->isInspectorPresented();
+    return m_frame.splitView()->isInspectorPresented();
 }
 
 QLabel *CommandsView::subtitleLabel() const
 {
-    return m_header->subtitleLabel();
+    return m_frame.header()->subtitleLabel();
 }
 
 QWidget *CommandsView::inspectorColumn() const
 {
-    return m_split->column();
+    return m_frame.splitView()->column();
 }
 
 QCoro::Task<> CommandsView::firstShow()
@@ -390,7 +388,7 @@ void CommandsView::syncStatusBar()
 
 void CommandsView::syncSubtitle()
 {
-    m_header->syncRefreshStatus();
+    m_frame.header()->syncRefreshStatus();
 }
 
 void CommandsView::syncTopCommands()
@@ -551,7 +549,7 @@ void CommandsView::syncInspector()
         return;
     }
     const qint64 id = ids.first();
-    if (m_inspector && m_inspector->isVisibleTo(m_split->column()) && m_inspectedId == id)
+    if (m_inspector && m_inspector->isVisibleTo(m_frame.splitView()->column()) && m_inspectedId == id)
         return;
     m_inspectedId = id;
     GraphQLClient &client = m_environment.client;
@@ -604,7 +602,7 @@ void CommandsView::syncCopyLink()
 
 void CommandsView::setShowsInspector(bool shows)
 {
-    m_split->setInspectorPresented(shows);
+    m_frame.splitView()->setInspectorPresented(shows);
 }
 
 void CommandsView::copySelection()

@@ -60,11 +60,11 @@ public:
     QTimer &searchDebounce() { return m_debounce; }
     TokenizedSearchField *searchField() const { return m_searchField; }
     CommandsTable *table() const { return m_table; }
-    ScreenHeader *header() const { return m_header; }
+    ScreenHeader *header() const { return m_frame.header(); }
     QLabel *subtitleLabel() const;
     FilterMenu *filterMenu(SearchToken::Kind kind) const;
     QWidget *inspectorColumn() const;
-    InspectorSplitView *splitView() const { return m_split; }
+    InspectorSplitView *splitView() const { return m_frame.splitView(); }
     QStackedWidget *listArea() const { return m_listArea; }
     TableStatusBar *statusBar() const { return m_statusBar; }
 
@@ -122,7 +122,6 @@ private:
     bool m_shown = false;
 
     ScreenFrame m_frame;
-    ScreenHeader *m_header = nullptr;
     TokenizedSearchField *m_searchField = nullptr;
     QWidget *m_menuBox = nullptr;
     FilterMenu *m_hostsMenu = nullptr;
@@ -141,7 +140,6 @@ private:
     QWidget *m_tablePage = nullptr;
     QWidget *m_filteredPage = nullptr;
     LoadStateView *m_loadState = nullptr;
-    InspectorSplitView *m_split = nullptr;
     // What the inspector column shows: the command's inspector or the placeholder.
     QVBoxLayout *m_inspectorLayout = nullptr;
     std::optional<qint64> m_inspectedId;
