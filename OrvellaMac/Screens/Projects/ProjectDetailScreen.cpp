@@ -218,7 +218,7 @@ void ProjectDetailContent::buildContent()
     auto *inset = Layouts::column(headerInset, -1, QMargins(20, 10, 20, 12));
     inset->addWidget(m_header);
     SessionsTable::Context tableContext = m_tableContext;
-    tableContext.storagePrefix = QStringLiteral("projectSessions");
+    tableContext.storagePrefix = QString::fromLatin1(sessionsStoragePrefix);
     m_table = new SessionsTable(m_store->sessions(), false,
                                 EmptyStatePreset::custom(tr("No Sessions"), QStringLiteral("tray"),
                                                          tr("No sessions in this project match.")),
@@ -230,7 +230,8 @@ void ProjectDetailContent::buildContent()
             self->showMachine(session);
     });
     // The project's sessions have their own inspector column, under the header card.
-    auto *split = new InspectorSplitView(m_table, QStringLiteral("projectSessions.inspector"), tableContext.scene);
+    auto *split = new InspectorSplitView(m_table, tableContext.storagePrefix + QStringLiteral(".inspector"),
+                                         tableContext.scene);
     split->column()->setObjectName(QStringLiteral("sessionsInspectorColumn"));
     m_table->setInspectorSplit(split);
     auto *sessions = new QWidget;

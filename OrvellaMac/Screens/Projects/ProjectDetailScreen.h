@@ -43,6 +43,10 @@ class ProjectDetailContent : public QWidget
     Q_OBJECT
 
 public:
+    // The window keeps the sessions table's columns and inspector under "projectSessions.columns"
+    // and "projectSessions.inspector".
+    static constexpr auto sessionsStoragePrefix = "projectSessions";
+
     ProjectDetailContent(std::shared_ptr<ProjectDetailStore> store, ProjectsContext context,
                          SessionsTable::Context tableContext, QWidget *parent = nullptr);
 

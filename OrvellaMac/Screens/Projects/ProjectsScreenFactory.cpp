@@ -79,8 +79,9 @@ QWidget *createDetailScreen(MacEnvironment &environment, SessionsScreens::Naviga
 {
     ProjectsContext projects = context(environment);
     projects.scene = scene;
+    const QString sessionsPrefix = QString::fromLatin1(ProjectDetailContent::sessionsStoragePrefix);
     auto *screen = new ProjectDetailContent(projects.detailStore(projectId), projects,
-                                            SessionsScreens::tableContext(environment, QStringLiteral("projectSessions"), scene));
+                                            SessionsScreens::tableContext(environment, sessionsPrefix, scene));
     MacEnvironment *env = &environment;
     QObject::connect(screen, &ProjectDetailContent::openSessionRequested, screen,
                      [env](const QString &sessionId, SessionTab tab) { SessionsScreens::openSession(*env, sessionId, tab); });
