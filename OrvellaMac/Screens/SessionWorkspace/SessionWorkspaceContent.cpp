@@ -296,8 +296,7 @@ void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &sessi
     if (m_context.parts.summary) {
         m_summaryPage = m_context.parts.summary(session, std::move(showInTimeline));
     } else {
-        // A workspace built without a summary part (as the workspace's own tests build it) shows
-        // the title alone.
+        // Without a summary part the Summary tab shows the session's title alone.
         auto *standIn = new ContentUnavailableView(session.displayTitle(), QStringLiteral("doc.text"), std::nullopt);
         m_summaryPage = standIn;
     }
@@ -366,7 +365,8 @@ void SessionWorkspaceContent::syncTab()
         if (archived) {
             m_timelinePage->setCurrentWidget(m_archivedNotice);
         } else if (m_firstShowDone) {
-            // Made once shown, when its window (and so its columns key) is known.
+            // Made the first time the timeline is in front of a shown workspace: one left on
+            // Summary, or never shown, builds no timeline view.
             ensureTimelineView();
             m_timelinePage->setCurrentWidget(m_timelineView);
         }
