@@ -48,29 +48,6 @@ QWidget *breakdown(const List &entries, QWidget *parent)
     return new DurationBarRows(items, 120, 6, Palette::accentBlue.resolved(Appearance::Light), parent);
 }
 
-// One program of the list: the whole row is the button, the name at its leading edge and the
-// count at its trailing edge, so the rows line up as one list.
-QPushButton *commandRow(const QString &program, qint64 count, QWidget *parent)
-{
-    auto *row = new QPushButton(parent);
-    row->setObjectName(QStringLiteral("topCommand-") + program);
-    row->setFlat(true);
-    row->setAccessibleName(program + QStringLiteral(", ") + formatGroupedInteger(count));
-    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *line = Layouts::row(row, 12, QMargins(8, 5, 8, 5));
-    auto *name = new ClampedLabel(program, Qt::ElideMiddle, row);
-    name->setObjectName(QStringLiteral("commandName"));
-    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Labels::monospaced(name);
-    auto *value = Labels::secondary(Labels::plain(formatGroupedInteger(count), row, QStringLiteral("commandCount")));
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QLabel *label : {static_cast<QLabel *>(name), value}) {
-        line->addWidget(Labels::clickThrough(label), label == name ? 1 : 0);
-    }
-    row->setMinimumHeight(line->sizeHint().height());
-    return row;
-}
-
 } // namespace
 
 std::optional<QDateTime> dayStart(const QString &key)
@@ -135,25 +112,6 @@ QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data
     }
     layout->addWidget(card(ActivityCardsTr::tr("Agent Tokens by Day"), new TokensByDayChart(daily, false)));
     return column;
-}
-
-QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands,
-                         std::function<void(const QString &program)> openProgram, QWidget *parent)
-{
-    auto *list = new QWidget(parent);
-    list->setObjectName(QStringLiteral("topCommandsList"));
-    auto *layout = Layouts::column(list, 0);
-    if (commands.empty())
-        layout->addWidget(Labels::plain(ActivityCardsTr::tr("No commands in the last 7 days."), list));
-    for (const auto &[program, count] : commands) {
-        auto *row = commandRow(program, count, list);
-        QObject::connect(row, &QPushButton::clicked, list, [openProgram, program = program] {
-            if (openProgram)
-                openProgram(program);
-        });
-        layout->addWidget(row);
-    }
-    return card(ActivityCardsTr::tr("Top Commands"), list);
 }
 
 } // namespace ActivityCards

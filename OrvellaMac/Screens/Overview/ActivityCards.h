@@ -5,11 +5,10 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 // The cards that the overview and the coding-activity screen share, built from the answers of
-// the activity queries with the view kit's grids and charts.
+// the activity queries with the view kit's grids and charts (and `TopCommandsCard`).
 namespace ActivityCards {
 
 // The parsed day of a "yyyy-MM-dd" key, at the start of that local day.
@@ -17,8 +16,5 @@ std::optional<QDateTime> dayStart(const QString &key);
 
 QWidget *codingActivityCard(const CodingActivityData &data, QWidget *parent);
 QWidget *codingAgentsCard(const OrvellaAPI::FetchActivityCodingAgentsQuery::Data &data, QWidget *parent);
-// The most used programs; pressing one hands it to `openProgram`.
-QWidget *topCommandsCard(const std::vector<std::pair<QString, qint64>> &commands,
-                         std::function<void(const QString &program)> openProgram, QWidget *parent);
 
 } // namespace ActivityCards

@@ -1,6 +1,7 @@
 #include "OverviewScreen.h"
 
 #include "ActivityCards.h"
+#include "TopCommandsCard.h"
 
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/DashboardLoadState.h"
@@ -53,8 +54,9 @@ QWidget *OverviewScreen::buildPage()
     std::vector<std::pair<QString, qint64>> commands;
     for (const auto &entry : data->overview.aggregated().topMainCommandsInLast7Days())
         commands.emplace_back(entry.command(), entry.count());
-    scroll->addSection(ActivityCards::topCommandsCard(
-        commands, [this](const QString &program) { Q_EMIT openProgramRequested(program); }, scroll->column()));
+    auto *topCommands = new TopCommandsCard(commands, scroll->column());
+    connect(topCommands, &TopCommandsCard::programRequested, this, &OverviewScreen::openProgramRequested);
+    scroll->addSection(topCommands);
     scroll->addSection(ActivityCards::codingAgentsCard(data->agents, scroll->column()));
     scroll->addSection(ActivityCards::codingActivityCard(data->codingActivity, scroll->column()));
     return scroll;

@@ -1,6 +1,7 @@
 #include "ReportsScreen.h"
 
 #include "Screens/Overview/ActivityCards.h"
+#include "Screens/Overview/TopCommandsCard.h"
 
 #include "UI/Charts/DonutChart.h"
 #include "UI/Charts/HourlyActivityChart.h"
@@ -178,8 +179,9 @@ QWidget *ReportsScreen::buildPage()
     std::vector<std::pair<QString, qint64>> commands;
     for (const auto &entry : aggregated.topCommands())
         commands.emplace_back(entry.command(), entry.count());
-    scroll->addSection(ActivityCards::topCommandsCard(
-        commands, [this](const QString &program) { Q_EMIT openProgramRequested(program); }, column));
+    auto *topCommands = new TopCommandsCard(commands, column);
+    connect(topCommands, &TopCommandsCard::programRequested, this, &ReportsScreen::openProgramRequested);
+    scroll->addSection(topCommands);
 
     if (report) {
         // A JSON text that does not decode leaves its card empty.

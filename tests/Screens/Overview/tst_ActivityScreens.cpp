@@ -162,6 +162,12 @@ private Q_SLOTS:
         QCOMPARE(filterOf(0).value("range").toObject(),
                  (QJsonObject{{"startDate", "2026-12-07"}, {"endDate", "2026-12-13"}}));
 
+        // A top command hands its program over, as on the overview.
+        const QList<QPushButton *> commands = screen.findChildren<QPushButton *>(QRegularExpression("^topCommand-"));
+        QVERIFY(!commands.isEmpty());
+        commands.first()->click();
+        QCOMPARE(m_programs, QStringList{commands.first()->objectName().sliced(QStringLiteral("topCommand-").size())});
+
         // A selected top session can open in its own window. The first row is already current
         // (as once the list has had focus), so only the selection can tell that it was chosen.
         QTRY_VERIFY(screen.topSessionsCard());
