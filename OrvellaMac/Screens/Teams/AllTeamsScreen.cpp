@@ -59,7 +59,7 @@ QWidget *nameCell(const TeamListItem &team, QNetworkAccessManager *images)
 } // namespace
 
 AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &router, QNetworkAccessManager *images,
-                               QWidget *parent)
+                               const ListScreenContext &context, QWidget *parent)
     : QWidget(parent)
     , m_store(std::move(store))
     , m_router(router)
@@ -101,7 +101,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
 
     connect(&m_store->teams(), &LoadableResourceBase::stateChanged, this, &AllTeamsScreen::reload);
     // The count leads only while the list is loaded.
-    m_frame.bindCurrent([teams = &m_store->teams()]() -> LoadableResourceBase * { return teams; }, ListScreenContext{},
+    m_frame.bindCurrent([teams = &m_store->teams()]() -> LoadableResourceBase * { return teams; }, context,
                         [this]() -> std::optional<QString> {
                             const auto *teams = m_store->teams().state().value();
                             if (!teams)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/ListScreenContext.h"
+
 #include "Stores/Teams/TeamsStore.h"
 #include "UI/ScreenFrame.h"
 
@@ -24,8 +26,9 @@ class AllTeamsScreen : public QWidget
     Q_OBJECT
 
 public:
+    // `context` gives the refresh on activation (none without its storage).
     AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &router, QNetworkAccessManager *images = nullptr,
-                   QWidget *parent = nullptr);
+                   const ListScreenContext &context = {}, QWidget *parent = nullptr);
 
     QTableView *table() const { return m_table; }
     LoadStateView *loadStateView() const { return m_loadState; }

@@ -16,7 +16,6 @@
 #include "Services/KeychainService.h"
 #include "Services/NetworkService.h"
 #include "Stores/MacStoreRegistry.h"
-#include "UI/ActivationRefreshModifier.h"
 #include "UI/StoreHost.h"
 
 #include <QPointer>
@@ -88,10 +87,8 @@ QWidget *makeTeamView(std::shared_ptr<TeamsStore> store, MacEnvironment &environ
 QWidget *makeAllTeamsScreen(MacEnvironment &environment)
 {
     return teamsHost(environment, [&environment](std::shared_ptr<TeamsStore> store) {
-        LoadableResourceBase *teams = &store->teams();
-        auto *screen = new AllTeamsScreen(std::move(store), environment.model().router(), &environment.avatarImageSession());
-        ActivationRefreshModifier::attach(screen, teams, environment.defaults(), environment.resourceUsage());
-        return screen;
+        return new AllTeamsScreen(std::move(store), environment.model().router(), &environment.avatarImageSession(),
+                                  ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt});
     });
 }
 
