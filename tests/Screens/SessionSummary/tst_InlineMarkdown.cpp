@@ -1,12 +1,21 @@
 #include "Screens/SessionSummary/InlineMarkdown.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <algorithm>
 #include <limits>
 
+#include <time.h>
+
 namespace {
+
+// The processor time the calling thread has used, user and system.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 // The markup between the wrapper that keeps white space.
 QString body(const QString &markdown)
@@ -88,34 +97,34 @@ void tst_InlineMarkdown::linearInTheText_data()
 }
 
 // Each of these texts once made the reader scan back or ahead over the rest of it for every
-// mark, so 16 times the text took 256 times as long. Timing n against 16n shows the growth
-// without an absolute limit; the bound (half the quadratic 256) leaves room for caches that a
-// larger text outgrows and for a loaded machine, and the best of a few runs keeps a busy moment
-// from deciding.
+// mark, so 64 times the text took 4,096 times as long. Timing n against 64n shows the growth
+// without an absolute limit. The time is the thread's own processor time, which a loaded machine
+// does not stretch by running other processes in between; the bound (a quarter of the quadratic
+// 4,096) leaves room for caches and memory that a larger text outgrows and that other processes
+// share, and the best of a few runs keeps a busy moment from deciding.
 void tst_InlineMarkdown::linearInTheText()
 {
     QFETCH(QString, head);
     QFETCH(QString, tail);
     const auto timeOnce = [](const QString &text) {
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 start = threadCpuNanoseconds();
         const auto html = InlineMarkdown::toHtml(text);
-        const qint64 elapsed = timer.nsecsElapsed();
+        const qint64 elapsed = threadCpuNanoseconds() - start;
         if (!html)
             qFatal("the text failed to parse");
         return elapsed;
     };
-    const QString small = head.repeated(2500) + tail.repeated(2500);
+    const QString small = head.repeated(625) + tail.repeated(625);
     const QString large = head.repeated(40000) + tail.repeated(40000);
     qint64 smallBest = std::numeric_limits<qint64>::max();
     for (int run = 0; run < 5; ++run)
         smallBest = std::min(smallBest, timeOnce(small));
     qint64 largeBest = std::numeric_limits<qint64>::max();
-    constexpr qint64 bound = 128;
+    constexpr qint64 bound = 1024;
     for (int run = 0; run < 5 && largeBest >= bound * smallBest; ++run)
         largeBest = std::min(largeBest, timeOnce(large));
     QVERIFY2(largeBest < bound * smallBest,
-             qPrintable(QStringLiteral("%1 ns for n, %2 ns for 16n").arg(smallBest).arg(largeBest)));
+             qPrintable(QStringLiteral("%1 ns for n, %2 ns for 64n").arg(smallBest).arg(largeBest)));
 }
 
 QTEST_GUILESS_MAIN(tst_InlineMarkdown)
