@@ -45,6 +45,11 @@ QStringList texts(const QList<OutputLine> &lines)
     return result;
 }
 
+// The time limit of the runs a limit stops. It leaves a loaded machine time to start bash and
+// run the script's first commands: a SIGTERM before them would find no trap set and no line
+// written.
+constexpr int kLimitMs = 1000;
+
 bool groupIsGone(pid_t group)
 {
     return ::kill(-group, 0) != 0 && errno == ESRCH;
@@ -148,16 +153,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("minMs");
         QTest::addColumn<int>("maxMs");
-        QTest::newRow("stops on SIGTERM") << QStringLiteral("echo started; sleep 30") << 150 << 900;
+        QTest::newRow("stops on SIGTERM") << QStringLiteral("echo started; sleep 30") << kLimitMs - 50 << kLimitMs + 700;
         // SIGKILL follows a second after SIGTERM.
-        QTest::newRow("ignores SIGTERM") << QStringLiteral("trap '' TERM; echo started; while :; do sleep 0.05; done") << 1150 << 4000;
+        QTest::newRow("ignores SIGTERM") << QStringLiteral("trap '' TERM; echo started; while :; do sleep 0.05; done")
+                                         << kLimitMs + 950 << kLimitMs + 3800;
     }
     void timeLimitStopsTheChild()
     {
         QFETCH(QString, script);
         QFETCH(int, minMs);
         QFETCH(int, maxMs);
-        const Run run = runBash(m_fixture->machine(), script, 200ms);
+        const Run run = runBash(m_fixture->machine(), script, std::chrono::milliseconds(kLimitMs));
         QVERIFY(run.outcome.finished);
         const RunnerFailure *failure = errorAs<RunnerFailure>(run.outcome.error);
         QVERIFY(failure);
