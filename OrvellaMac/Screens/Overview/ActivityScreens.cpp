@@ -7,7 +7,6 @@
 #include "App/Navigation/MacRouter.h"
 #include "App/Navigation/MacSidebarItem.h"
 #include "Services/NetworkService.h"
-#include "UI/ActivationRefreshModifier.h"
 
 namespace ActivityScreens {
 
@@ -30,9 +29,8 @@ OverviewStore *makeOverviewStore(MacEnvironment &environment)
 
 OverviewScreen *makeOverviewScreen(OverviewStore &store, MacEnvironment &environment)
 {
-    auto *screen = new OverviewScreen(store);
+    auto *screen = new OverviewScreen(store, &environment.defaults(), environment.resourceUsage());
     QObject::connect(screen, &OverviewScreen::openProgramRequested, screen, openProgram(environment));
-    ActivationRefreshModifier::attach(screen, &store.overview(), environment.defaults(), environment.resourceUsage());
     return screen;
 }
 

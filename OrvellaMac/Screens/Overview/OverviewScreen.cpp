@@ -14,13 +14,14 @@
 #include "UI/ScreenHeader.h"
 #include "UI/StatGridCard.h"
 
-OverviewScreen::OverviewScreen(OverviewStore &store, QWidget *parent)
+OverviewScreen::OverviewScreen(OverviewStore &store, UserDefaults *storage, ResourceUsagePreference *resourceUsage,
+                               QWidget *parent)
     : QWidget(parent)
     , m_store(store)
     , m_frame(this, QStringLiteral("overview"), tr("Overview"))
 {
     m_frame.bindCurrent([overview = &m_store.overview()]() -> LoadableResourceBase * { return overview; },
-                        ListScreenContext{});
+                        ListScreenContext{storage, resourceUsage, std::nullopt});
     m_frame.loadOnShow(loadIfNeededAction(m_store.overview()));
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);

@@ -23,7 +23,9 @@ class OverviewScreen : public QWidget
     Q_OBJECT
 
 public:
-    explicit OverviewScreen(OverviewStore &store, QWidget *parent = nullptr);
+    // Without `storage` (the activation refresh's setting) there is no refresh on activation.
+    explicit OverviewScreen(OverviewStore &store, UserDefaults *storage = nullptr,
+                            ResourceUsagePreference *resourceUsage = nullptr, QWidget *parent = nullptr);
 
     ScreenHeader *header() const { return m_frame.header(); }
     LoadStateView *loadStateView() const;

@@ -5,6 +5,7 @@
 #include "Screens/Overview/OverviewScreen.h"
 #include "Stores/WebLinks.h"
 #include "Screens/Reports/ReportsScreen.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/CurrentResourceRefresh.h"
 #include "UI/FilterMenu.h"
 #include "UI/FocusedValues.h"
@@ -82,6 +83,38 @@ private Q_SLOTS:
         screen.findChild<QPushButton *>(QStringLiteral("topCommand-git"))->click();
         QCOMPARE(m_programs, QStringList{"git"});
         shoot(&screen, screen.loadStateView(), QStringLiteral("overview"));
+    }
+
+    // With the setting, the overview asks again when its window becomes active over an overview
+    // older than five minutes; without it, it never does.
+    void overviewRefreshesAStaleOverviewOnActivation()
+    {
+        OverviewStore store(1842, *m_fixture.network);
+        QVERIFY(!OverviewScreen(store).findChild<ActivationRefreshModifier *>());
+        OverviewScreen screen(store, &m_fixture.defaults->defaults());
+        auto *activation = screen.findChild<ActivationRefreshModifier *>();
+        QVERIFY(activation);
+        QDateTime now = QDateTime::currentDateTime();
+        activation->setClock([&now] { return now; });
+        QWidget otherWindow;
+        otherWindow.show();
+        screen.resize(1100, 900);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(screen.loadStateView()->stateKind(), PageStateKind::Loaded);
+        const auto reactivate = [&] {
+            QApplication::setActiveWindow(&otherWindow);
+            QTRY_VERIFY(otherWindow.isActiveWindow());
+            QApplication::setActiveWindow(&screen);
+            QTRY_VERIFY(screen.isActiveWindow());
+        };
+        const qsizetype asked = m_fixture.requests("FetchActivityOverview").size();
+        reactivate();
+        QTest::qWait(50);
+        QCOMPARE(m_fixture.requests("FetchActivityOverview").size(), asked);
+        now = now.addSecs(6 * 60);
+        reactivate();
+        QTRY_COMPARE(m_fixture.requests("FetchActivityOverview").size(), asked + 1);
     }
 
     // The rows line up as one list: the same left edge and width, names at the start and counts
