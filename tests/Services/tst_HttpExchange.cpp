@@ -12,6 +12,8 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+#include <memory>
+
 namespace HttpExchangeTests {
 
 using namespace std::chrono_literals;
@@ -39,13 +41,17 @@ class tst_HttpExchange : public QObject
     Q_OBJECT
 
 private:
-    QNetworkAccessManager m_manager;
+    // A manager of its own for each exchange: Qt's network thread goes on reading the headers a
+    // hostile server already sent after their exchange has ended, and the next exchange through
+    // the same manager would wait for it.
+    std::unique_ptr<QNetworkAccessManager> m_manager;
     std::unique_ptr<HostileServer> m_hostile;
     std::unique_ptr<HostileServer> m_elsewhere;
 
 private Q_SLOTS:
     void init()
     {
+        m_manager = std::make_unique<QNetworkAccessManager>();
         m_hostile = std::make_unique<HostileServer>();
         m_elsewhere = std::make_unique<HostileServer>();
         QVERIFY(m_hostile->listen());
@@ -57,6 +63,7 @@ private Q_SLOTS:
     {
         m_hostile.reset();
         m_elsewhere.reset();
+        m_manager.reset();
     }
 
     void redirectIsNotFollowed_data()
@@ -83,7 +90,7 @@ private Q_SLOTS:
         request.headers.insert("Authorization", "Bearer secret-token");
         if (method == "POST")
             request.body = R"({"email":"a@example.com","password":"hunter2"})";
-        const auto outcome = runTask(sendHttpRequest(&m_manager, request, testLimits(), {}));
+        const auto outcome = runTask(sendHttpRequest(m_manager.get(), request, testLimits(), {}));
 
         QVERIFY(outcome.finished);
         QVERIFY(!outcome.error);
@@ -105,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(error->httpStatus(), std::optional<int>(302));
 
         m_hostile->redirect(307, m_elsewhere->url(QStringLiteral("/api/v1/auth/login")));
-        const auto signIn = runTask(RestCall::postJson(&m_manager, m_hostile->url(QStringLiteral("/api/v1/auth/login")),
+        const auto signIn = runTask(RestCall::postJson(m_manager.get(), m_hostile->url(QStringLiteral("/api/v1/auth/login")),
                                                        QJsonObject{{QStringLiteral("password"), QStringLiteral("hunter2")}},
                                                        QStringLiteral("secret-token"), {}));
         QVERIFY(signIn.finished);
@@ -151,7 +158,7 @@ private Q_SLOTS:
         const HttpLimits limits = testLimits();
         QElapsedTimer elapsed;
         elapsed.start();
-        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}));
+        const auto outcome = runTask(sendHttpRequest(m_manager.get(), request, limits, {}));
 
         QVERIFY(outcome.finished);
         QVERIFY(elapsed.elapsed() < limits.deadline.count() + (beforeDeadline ? 0 : 1000));
@@ -186,7 +193,7 @@ private Q_SLOTS:
         limits.transferTimeout = 30s;
         limits.headerDeadline = 30s;
         limits.deadline = 40s;
-        const auto outcome = runTask(sendHttpRequest(&m_manager, request, limits, {}), 45000);
+        const auto outcome = runTask(sendHttpRequest(m_manager.get(), request, limits, {}), 45000);
         QVERIFY(outcome.finished);
         if (!refused) {
             QVERIFY(!outcome.error);
