@@ -5,7 +5,7 @@ foreach(unit StretchingRowsLayout BalancedGridLayout InsightsCardPair TokenizedS
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp ${CMAKE_CURRENT_LIST_DIR}/Gate.h LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
 orvella_add_test(tst_DetachedTaskAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DetachedTaskAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
-foreach(unit CardShadow BusyIndicator FirstFrameWait LinkButton PresentationScreenshots
+foreach(unit CardShadow BusyIndicator FirstFrameWait FirstUseWarmup LinkButton PresentationScreenshots
         ScreenHeader InspectorSplitView StoreHost LanguageFollower FirstShowLoad PagedFailureBanner Labels SheetDialog WindowActivationWatch CopyShortcut InspectorKeys TableSkeleton WhileAlive RowContextMenu CardSurface PlainScrollArea VectorTableModel MenuToolButton SetupLogConsole SetupStepRail PageSwap
         ListTable ScreenFrame ScopedConnections Layouts SaveFileDialog WrappingText DeferredTextSelection BandedPainting
         MessageWidget LineBreaks ApplicationStyle TextTint ClampedLabel)

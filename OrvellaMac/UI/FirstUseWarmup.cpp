@@ -1,0 +1,109 @@
+#include "FirstUseWarmup.h"
+
+#include "Core/DateTimeFormat.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QTimer>
+
+namespace {
+
+// The glyphs most texts of a Latin-script interface are made of.
+QString sampleText()
+{
+    QString text;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        text.append(QChar(c));
+    return text;
+}
+
+// Loads the font's engine and draws the sample as a window would, at the screen's pixel ratio,
+// so the glyphs are in the engine's cache the first time a view draws them.
+void warmFont(const QFont &font)
+{
+    const QString text = sampleText();
+    const QFontMetricsF metrics(font);
+    const qreal ratio = qApp->devicePixelRatio();
+    // The format of an opaque window's backing store: the glyphs are cached per format.
+    QImage canvas((QSizeF(metrics.horizontalAdvance(text), metrics.height()) * ratio).toSize().expandedTo({1, 1}),
+                  QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.drawText(QPointF(0, metrics.ascent()), text);
+}
+
+QFont semibold()
+{
+    QFont font = QApplication::font();
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+void warm(FirstUseWarmup::Step step)
+{
+    using Step = FirstUseWarmup::Step;
+    switch (step) {
+    case Step::fontDatabase:
+        // Reads the system's font configuration and lists its fonts, alone: the largest step.
+        QFontDatabase::families();
+        break;
+    case Step::textFont:
+        warmFont(QApplication::font());
+        break;
+    case Step::semiboldFont:
+        warmFont(semibold());
+        break;
+    case Step::fixedFont:
+        warmFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        break;
+    case Step::clearIcon:
+        // The style reads it from a PNG without naming the format (see ApplicationStyle); the
+        // picture then stays in the pixmap cache.
+        QApplication::style()->standardIcon(QStyle::SP_LineEditClearButton);
+        break;
+    case Step::timeOfDay:
+        // The locale's pattern generator (shared by every later date) and the time's formatter.
+        DateTimeFormat::formatTime(QDateTime::currentDateTime(), DateTimeFormat::Time::seconds);
+        break;
+    case Step::dateAndTime:
+        DateTimeFormat::format(QDateTime::currentDateTime(), DateTimeFormat::Kind::shortDateTime);
+        break;
+    }
+}
+
+} // namespace
+
+FirstUseWarmup *FirstUseWarmup::start(QObject *context)
+{
+    Q_ASSERT(context);
+    auto *warmup = new FirstUseWarmup(context);
+    QTimer::singleShot(0, warmup, &FirstUseWarmup::runNext);
+    return warmup;
+}
+
+FirstUseWarmup::FirstUseWarmup(QObject *context) : QObject(context)
+{
+}
+
+void FirstUseWarmup::runNext()
+{
+    const auto step = Step(m_next++);
+    warm(step);
+    Q_EMIT stepFinished(step);
+    if (m_next < stepCount) {
+        QTimer::singleShot(0, this, &FirstUseWarmup::runNext);
+        return;
+    }
+    Q_EMIT finished();
+    deleteLater();
+}
+
+#include "moc_FirstUseWarmup.cpp"
