@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <time.h>
+
 namespace RemoteImageTests {
 
 using namespace std::chrono_literals;
@@ -32,6 +34,15 @@ const QByteArray &bomb()
 {
     static const QByteArray bytes = png({5600, 5600});
     return bytes;
+}
+
+// The processor time the process has used, all its threads', user and system.
+std::chrono::milliseconds processCpuTime()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::seconds(now.tv_sec)
+                                                                 + std::chrono::nanoseconds(now.tv_nsec));
 }
 
 // The size of a null image.
@@ -98,19 +109,25 @@ private Q_SLOTS:
         QCOMPARE(image.size(), decoded);
     }
 
+    // A server the download's limits stop is left within their deadline however loaded the
+    // machine is. The picture bomb arrives whole, well within them: its time goes to decoding,
+    // which other processes on a loaded machine stretch, so its bound is on the processor time
+    // the load takes (decoding it at full size takes several seconds of it).
     void hostileServer_data()
     {
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QSize>("decoded");
-        QTest::newRow("picture bomb") << "bomb" << QSize(64, 64);
-        QTest::newRow("400 MB body") << "endless" << noPicture;
-        QTest::newRow("drip") << "drip" << noPicture;
+        QTest::addColumn<bool>("limitsEndIt");
+        QTest::newRow("picture bomb") << "bomb" << QSize(64, 64) << false;
+        QTest::newRow("400 MB body") << "endless" << noPicture << true;
+        QTest::newRow("drip") << "drip" << noPicture << true;
     }
 
     void hostileServer()
     {
         QFETCH(QString, behaviour);
         QFETCH(QSize, decoded);
+        QFETCH(bool, limitsEndIt);
         HostileServer server;
         QVERIFY(server.listen());
         if (behaviour == QLatin1String("bomb"))
@@ -120,11 +137,16 @@ private Q_SLOTS:
 
         QElapsedTimer elapsed;
         elapsed.start();
+        const std::chrono::milliseconds cpuBefore = processCpuTime();
         const auto outcome = startTask(RemoteImage::load(&m_manager, server.url(QStringLiteral("/a.png")), QSize(64, 64),
                                                          testLimits(), {}));
         const qint64 stall = longestStall([&] { return outcome->finished; });
         QVERIFY(outcome->finished);
-        QVERIFY(elapsed.elapsed() < testLimits().download.deadline.count() + 1000);
+        const std::chrono::milliseconds cpu = processCpuTime() - cpuBefore;
+        if (limitsEndIt)
+            QVERIFY(elapsed.elapsed() < testLimits().download.deadline.count() + 1000);
+        QVERIFY2(cpu < testLimits().download.deadline + 1s,
+                 qPrintable(QStringLiteral("the load took %1 ms of processor time").arg(cpu.count())));
         QVERIFY2(stall < 200, qPrintable(QStringLiteral("the GUI thread stalled for %1 ms").arg(stall)));
         QVERIFY(!outcome->error);
         QCOMPARE(outcome->value->size(), decoded);
