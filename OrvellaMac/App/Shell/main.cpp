@@ -16,6 +16,7 @@
 #include "Platform/PowerProfileMonitor.h"
 #include "Services/SecretServiceBackend.h"
 #include "UI/FirstFrameWait.h"
+#include "UI/FirstUseWarmup.h"
 #include "UI/Palette.h"
 #ifdef ORVELLA_HAVE_FIDO2
 #include "Platform/SecurityKeyAuthenticator.h"
@@ -144,6 +145,7 @@ int main(int argc, char *argv[])
         applicationBus.publish(QDBusConnection::sessionBus());
         markStartup("session bus");
         detach(model.localSetup().check(), &windows, {});
+        FirstUseWarmup::start(&windows);
     });
     for (const QUrl &link : launchLinks)
         windows.handleLink(link);
