@@ -18,6 +18,7 @@
 #include "WorkerReleases.h"
 
 #include "UI/ApplicationStyle.h"
+#include "UI/FirstUseWarmup.h"
 #include "App/Navigation/MacRouter.h"
 #include "Platform/UrlOpener.h"
 #include "Screens/Commands/CommandsEnvironment.h"
@@ -608,6 +609,23 @@ std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
     return ids;
 }
 
+// What the application pays after its first frame, before a user can open a session: the
+// first-use warm-up, one step a pass. Each pass's time goes to `figures`.
+void afterFirstFrameWarmup(Figures &figures)
+{
+    QObject context;
+    bool finished = false;
+    FirstUseWarmup *warmup = FirstUseWarmup::start(&context);
+    QObject::connect(warmup, &FirstUseWarmup::finished, &context, [&finished] { finished = true; });
+    while (!finished) {
+        QElapsedTimer pass;
+        pass.start();
+        // Events posted meanwhile, such as the next step, wait for the next call.
+        QCoreApplication::sendPostedEvents();
+        figures.ms.push_back(double(pass.nsecsElapsed()) / 1e6);
+    }
+}
+
 void timelineViewSteps(int events)
 {
     const TimelineAnswers answers;
@@ -634,10 +652,15 @@ void timelineViewSteps(int events)
     Figures categoryOffLanded{"  its rows swapped in (GUI thread)", {}};
     Figures categoryOn{"  and shown again", {}};
     Figures categoryOnLanded{"  its rows swapped in (GUI thread)", {}};
-    Figures coldShow{"Timeline view: the first made and shown in the process (loading)", {}};
+    // The cold run comes after the application's after-first-frame warm-up (FirstUseWarmup), which
+    // the application has run by the time a user can open a session: the cold figure is the first
+    // view in such a process, the fonts, the clear icon and the time patterns already loaded.
+    Figures warmup{"Start-up warm-up after the first frame: its passes, a step each", {}};
+    Figures coldShow{"Timeline view: the first made and shown in the process, after the start-up warm-up (loading)", {}};
     Figures coldLanded{"  its rows landing and expanded, the longest pass", {}};
     Figures page{"Timeline view: a page of 100 arriving while shown", {}};
     TestDefaults defaults;
+    afterFirstFrameWarmup(warmup);
     for (int run = 0; run < 10; ++run) {
         // The last run's session is freed on workers; a next one is opened once it is.
         settle();
@@ -708,7 +731,7 @@ void timelineViewSteps(int events)
             timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window);
         }
     }
-    for (const Figures *figures : {&coldShow, &coldLanded, &derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
+    for (const Figures *figures : {&warmup, &coldShow, &coldLanded, &derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
                                    &searchAnswer, &searchLatency, &narrower, &narrowerAnswer, &narrowerLatency, &cleared, &clearedLanded,
                                    &firstSelection, &selection, &categoryOff, &categoryOffLanded, &categoryOn,
                                    &categoryOnLanded, &page})
