@@ -16,6 +16,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.cpp ${CMAKE_CURRENT_LIST_DIR}/DurationBarRows.h
   ${CMAKE_CURRENT_LIST_DIR}/FirstFrameWait.cpp ${CMAKE_CURRENT_LIST_DIR}/FirstFrameWait.h
   ${CMAKE_CURRENT_LIST_DIR}/FirstUseWarmup.cpp ${CMAKE_CURRENT_LIST_DIR}/FirstUseWarmup.h
+  ${CMAKE_CURRENT_LIST_DIR}/FontDatabasePreload.cpp ${CMAKE_CURRENT_LIST_DIR}/FontDatabasePreload.h
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveConfirmation.h
   ${CMAKE_CURRENT_LIST_DIR}/DestructiveButton.cpp ${CMAKE_CURRENT_LIST_DIR}/DestructiveButton.h
   ${CMAKE_CURRENT_LIST_DIR}/SegmentButton.cpp ${CMAKE_CURRENT_LIST_DIR}/SegmentButton.h

@@ -11,6 +11,7 @@ foreach(unit CardShadow BusyIndicator FirstFrameWait FirstUseWarmup LinkButton P
         MessageWidget LineBreaks ApplicationStyle TextTint ClampedLabel)
   orvella_add_test(tst_${unit} SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${unit}.cpp LIBS orvella_ui LABEL UI BATCH ui)
 endforeach()
+orvella_add_test(tst_FontDatabasePreload SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_FontDatabasePreload.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_TableTabNavigation SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_TableTabNavigation.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_LinkFailureAlert SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LinkFailureAlert.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_SegmentedPicker SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SegmentedPicker.cpp LIBS orvella_ui LABEL UI BATCH ui)

@@ -17,6 +17,7 @@
 #include "Services/SecretServiceBackend.h"
 #include "UI/FirstFrameWait.h"
 #include "UI/FirstUseWarmup.h"
+#include "UI/FontDatabasePreload.h"
 #include "UI/Palette.h"
 #ifdef ORVELLA_HAVE_FIDO2
 #include "Platform/SecurityKeyAuthenticator.h"
@@ -79,6 +80,8 @@ int main(int argc, char *argv[])
             return 0;
     }
     markStartup("single instance");
+    // Meanwhile the model and the window are built: their first text finds the fonts read.
+    FontDatabasePreload::start();
 
     UserDefaults defaults;
     SecretServiceBackend keychain;
