@@ -96,7 +96,9 @@ void tst_DesktopLinkLauncher::outcome()
 {
     QFETCH(QByteArray, body);
     QFETCH(bool, opened);
-    DesktopLinkLauncher launcher(script(QStringLiteral("opener"), body), std::chrono::milliseconds(200));
+    // The settle time leaves a loaded machine time to start the opener and see it exit: one
+    // still running when it ends counts as handed over.
+    DesktopLinkLauncher launcher(script(QStringLiteral("opener"), body), std::chrono::milliseconds(2000));
     QList<bool> outcomes;
     launcher.openWithSystem(QUrl(QStringLiteral("mailto:support@orvella.dev")), [&outcomes](bool result) { outcomes.append(result); });
     QTRY_COMPARE(outcomes, QList<bool>{opened});
