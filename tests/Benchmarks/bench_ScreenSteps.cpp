@@ -327,6 +327,23 @@ struct CommandsScreen
     }
 };
 
+// What the application pays after its first frame, before a user can open a screen: the
+// first-use warm-up, one step a pass. Each pass's time goes to `figures`.
+void afterFirstFrameWarmup(Figures &figures)
+{
+    QObject context;
+    bool finished = false;
+    FirstUseWarmup *warmup = FirstUseWarmup::start(&context);
+    QObject::connect(warmup, &FirstUseWarmup::finished, &context, [&finished] { finished = true; });
+    while (!finished) {
+        QElapsedTimer pass;
+        pass.start();
+        // Events posted meanwhile, such as the next step, wait for the next call.
+        QCoreApplication::sendPostedEvents();
+        figures.ms.push_back(double(pass.nsecsElapsed()) / 1e6);
+    }
+}
+
 void commandsSteps(int rows, int extraFrames)
 {
     CommandsScreen screen;
@@ -340,12 +357,24 @@ void commandsSteps(int rows, int extraFrames)
     std::printf("%-62s %7.1f bytes (%d rows)\n", "Commands: heap held per loaded row",
                 double(heapAfter - std::min(heapAfter, heapBefore)) / rows, rows);
 
+    // The first opening comes after the application's after-first-frame warm-up (FirstUseWarmup),
+    // which the application has run by the time a user can open the commands: the first figure is
+    // the first screen in such a process, the fonts, the clear icon and the time patterns already
+    // loaded.
+    Figures warmup{"Start-up warm-up after the first frame: its passes, a step each", {}};
+    Figures firstOpened{"Commands: screen first opened in the process, after the start-up warm-up", {}};
     Figures opened{"Commands: screen opened over the loaded list", {}};
+    afterFirstFrameWarmup(warmup);
     for (int run = 0; run < 7; ++run) {
         timedInto(opened, [&] { screen.open(); }, screen.window);
+        if (run == 0) {
+            firstOpened.ms.push_back(opened.ms.back());
+            firstOpened.longestPass.push_back(opened.longestPass.back());
+        }
         screen.close();
     }
-    report(opened);
+    for (const Figures *figures : {&warmup, &firstOpened, &opened})
+        report(*figures);
 
     screen.open();
     QApplication::processEvents();
@@ -607,23 +636,6 @@ std::vector<QString> rowIdsToSelect(SessionTimelineStore &store)
             ids.push_back(item.id());
     }
     return ids;
-}
-
-// What the application pays after its first frame, before a user can open a session: the
-// first-use warm-up, one step a pass. Each pass's time goes to `figures`.
-void afterFirstFrameWarmup(Figures &figures)
-{
-    QObject context;
-    bool finished = false;
-    FirstUseWarmup *warmup = FirstUseWarmup::start(&context);
-    QObject::connect(warmup, &FirstUseWarmup::finished, &context, [&finished] { finished = true; });
-    while (!finished) {
-        QElapsedTimer pass;
-        pass.start();
-        // Events posted meanwhile, such as the next step, wait for the next call.
-        QCoreApplication::sendPostedEvents();
-        figures.ms.push_back(double(pass.nsecsElapsed()) / 1e6);
-    }
 }
 
 void timelineViewSteps(int events)
