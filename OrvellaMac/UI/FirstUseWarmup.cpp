@@ -47,6 +47,15 @@ QFont semibold()
     return font;
 }
 
+// The font a table's header measures its sections in: Qt sizes every section to its title in the
+// bold of the header's font, whether or not the section is drawn bold.
+QFont headerSizing()
+{
+    QFont font = QApplication::font("QHeaderView");
+    font.setBold(true);
+    return font;
+}
+
 void warm(FirstUseWarmup::Step step)
 {
     using Step = FirstUseWarmup::Step;
@@ -63,6 +72,9 @@ void warm(FirstUseWarmup::Step step)
         break;
     case Step::fixedFont:
         warmFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        break;
+    case Step::headerFont:
+        warmFont(headerSizing());
         break;
     case Step::clearIcon:
         // The style reads it from a PNG without naming the format (see ApplicationStyle); the
