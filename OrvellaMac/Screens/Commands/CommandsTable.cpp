@@ -65,6 +65,9 @@ CommandsTable::CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore lo
     horizontalHeader()->setStretchLastSection(false);
     applyDefaultColumns();
     m_sentinel = new LoadMoreSentinel(this, resourceUsage, std::move(loadMore));
+    // The next page is asked for once the list's rows are all shown.
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &CommandsTable::updateLoadingMore);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CommandsTable::updateLoadingMore);
     connect(m_model, &QAbstractItemModel::rowsInserted, m_sentinel, &LoadMoreSentinel::evaluate);
     connect(m_model, &QAbstractItemModel::modelReset, m_sentinel, &LoadMoreSentinel::evaluate);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandsTable::selectedIdsChanged);
@@ -151,9 +154,11 @@ void CommandsTable::setList(const std::vector<CommandListItem> *rows, qsizetype 
 template<typename List>
 void CommandsTable::setAnyList(const List *rows, qsizetype appendedFrom)
 {
-    if (rows && appendedFrom >= 0 && appendedFrom == m_model->rowCount()) {
-        // An appended page: the model inserts its rows, the selection is not touched.
+    if (rows && appendedFrom >= 0 && appendedFrom == m_model->listedCount()) {
+        // An appended page: the model inserts its rows (or shows them later), the selection is
+        // not touched.
         m_model->setList(rows, appendedFrom);
+        updateLoadingMore();
         return;
     }
     replaceKeepingSelection([&] { m_model->setList(rows, appendedFrom); });
@@ -176,7 +181,13 @@ void CommandsTable::replaceKeepingSelection(Replace &&replace)
 
 void CommandsTable::setHasMore(bool hasMore)
 {
-    m_sentinel->setLoadingEnabled(hasMore);
+    m_hasMore = hasMore;
+    updateLoadingMore();
+}
+
+void CommandsTable::updateLoadingMore()
+{
+    m_sentinel->setLoadingEnabled(m_hasMore && !m_model->canFetchMore({}));
 }
 
 QList<qint64> CommandsTable::selectedIds() const
@@ -201,28 +212,40 @@ QList<qint64> CommandsTable::idsForContextMenuAt(int row) const
 
 void CommandsTable::selectIds(const QList<qint64> &ids)
 {
-    // One pass over the rows (an id's first row, as rowOfId finds it); neighbouring rows
-    // become one range.
+    // One pass over the list's rows, shown or not (an id's first row, as rowOfId finds it);
+    // rows not shown yet are shown. Neighbouring rows become one range.
     QSet<qint64> wanted(ids.begin(), ids.end());
-    const CommandsTableModel::Rows rows = m_model->rows();
-    QItemSelection selection;
-    int runStart = -1;
-    const auto endRun = [&](int last) {
-        if (runStart >= 0)
-            selection.select(m_model->index(runStart, 0), m_model->index(last, CommandsTableModel::ColumnCount - 1));
-        runStart = -1;
-    };
-    int row = 0;
-    for (; row < int(rows.size()) && !wanted.isEmpty(); ++row) {
-        if (wanted.remove(rows[size_t(row)].id)) {
-            if (runStart < 0)
-                runStart = row;
-        } else {
-            endRun(row - 1);
-        }
+    std::vector<int> found;
+    for (int row = 0; row < m_model->listedCount() && !wanted.isEmpty(); ++row) {
+        if (wanted.remove(m_model->row(row).id))
+            found.push_back(row);
     }
-    endRun(row - 1);
+    if (!found.empty())
+        m_model->showRowsThrough(found.back());
+    QItemSelection selection;
+    for (size_t first = 0; first < found.size();) {
+        size_t last = first;
+        while (last + 1 < found.size() && found[last + 1] == found[last] + 1)
+            ++last;
+        selection.select(m_model->index(found[first], 0),
+                         m_model->index(found[last], CommandsTableModel::ColumnCount - 1));
+        first = last + 1;
+    }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+void CommandsTable::selectAll()
+{
+    m_model->showAllRows();
+    QTableView::selectAll();
+}
+
+QModelIndex CommandsTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
+{
+    // The end (Ctrl+End) is the list's last row, not the last one shown so far.
+    if (cursorAction == MoveEnd && (modifiers & Qt::ControlModifier))
+        m_model->showAllRows();
+    return QTableView::moveCursor(cursorAction, modifiers);
 }
 
 void CommandsTable::keyPressEvent(QKeyEvent *event)

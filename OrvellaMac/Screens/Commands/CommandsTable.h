@@ -35,8 +35,10 @@ public:
 
 // The commands table: one row per command, several rows selectable, twelve columns that can be
 // moved, resized and (except "Command") hidden, kept under the window's "commands.columns". The
-// header does not sort. When the last row comes into view while a further page exists, the next
-// page is asked for. Owned by the commands screen, which feeds it the list's rows.
+// header does not sort. A long list's rows are shown a step at a time as the view reaches the
+// last shown (CommandsTableModel::kRowsShownAtOnce); End, Select All and a selection by ids show
+// as many as they need. When the list's last row comes into view while a further page exists,
+// the next page is asked for. Owned by the commands screen, which feeds it the list's rows.
 class CommandsTable : public QTableView
 {
     Q_OBJECT
@@ -65,6 +67,7 @@ public:
     // else that row alone.
     QList<qint64> idsForContextMenuAt(int row) const;
     void selectIds(const QList<qint64> &ids);
+    void selectAll() override;
 
 Q_SIGNALS:
     void selectedIdsChanged();
@@ -75,6 +78,7 @@ Q_SIGNALS:
     void contextMenuRequestedForIds(const QList<qint64> &ids, const QPoint &globalPosition);
 
 protected:
+    QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -87,9 +91,11 @@ private:
     void fitCommandColumn();
     template<typename Replace>
     void replaceKeepingSelection(Replace &&replace);
+    void updateLoadingMore();
 
     CommandsTableModel *m_model;
     ColumnStateBinder *m_binder = nullptr;
     LoadMoreSentinel *m_sentinel;
+    bool m_hasMore = false;
     bool m_fitting = false;
 };

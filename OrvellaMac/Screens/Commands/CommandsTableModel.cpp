@@ -94,24 +94,47 @@ void CommandsTableModel::setList(const std::vector<CommandListItem> *rows, qsize
 template<typename List>
 void CommandsTableModel::setAnyList(const List *rows, qsizetype appendedFrom)
 {
-    if (!rows || rows != m_list || appendedFrom != m_count) {
+    if (!rows || rows != m_list || appendedFrom != m_listed) {
+        const Announcing announcing(m_announcing);
         beginResetModel();
         showList(rows);
         endResetModel();
         return;
     }
-    // Rows were appended in place: those shown are unchanged, but may have moved.
+    // Rows were appended in place: those known are unchanged, but may have moved. They are
+    // shown at once when the list was shown whole, else when the view reaches them.
     m_first = firstOf(*rows);
-    const int count = shownCount(rows->size());
-    if (count == m_count)
+    const bool wholeShown = m_count == m_listed;
+    m_listed = shownCount(rows->size());
+    if (wholeShown)
+        showAllRows();
+}
+
+void CommandsTableModel::showRowsThrough(int row)
+{
+    row = std::min(row, m_listed - 1);
+    if (row < m_count || m_announcing)
         return;
-    beginInsertRows({}, m_count, count - 1);
-    m_count = count;
+    const Announcing announcing(m_announcing);
+    beginInsertRows({}, m_count, row);
+    m_count = row + 1;
     endInsertRows();
+}
+
+bool CommandsTableModel::canFetchMore(const QModelIndex &parent) const
+{
+    return !parent.isValid() && !m_announcing && m_count < m_listed;
+}
+
+void CommandsTableModel::fetchMore(const QModelIndex &parent)
+{
+    if (!parent.isValid())
+        showRowsThrough(m_count + kRowsShownAtOnce - 1);
 }
 
 void CommandsTableModel::setRows(std::vector<CommandListItem> &&rows)
 {
+    const Announcing announcing(m_announcing);
     beginResetModel();
     keepRows(std::move(rows));
     endResetModel();
@@ -122,7 +145,8 @@ void CommandsTableModel::keepRows(std::vector<CommandListItem> &&rows)
     std::vector<CommandListItem> replaced = std::exchange(m_owned, std::move(rows));
     m_list = &m_owned;
     m_first = firstOf(m_owned);
-    m_count = shownCount(m_owned.size());
+    m_listed = shownCount(m_owned.size());
+    m_count = std::min(m_listed, kRowsShownAtOnce);
     release(std::move(replaced));
 }
 
@@ -132,7 +156,8 @@ void CommandsTableModel::showList(const List *list)
     std::vector<CommandListItem> replaced = std::exchange(m_owned, {});
     m_list = list;
     m_first = list ? firstOf(*list) : First();
-    m_count = list ? shownCount(list->size()) : 0;
+    m_listed = list ? shownCount(list->size()) : 0;
+    m_count = std::min(m_listed, kRowsShownAtOnce);
     release(std::move(replaced));
 }
 
@@ -150,6 +175,7 @@ int CommandsTableModel::shownCount(size_t size)
 
 void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
 {
+    showAllRows();
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList persistent = persistentIndexList();
     const std::vector<int> newRows = newPersistentRows(persistent, rows);
@@ -160,6 +186,8 @@ void CommandsTableModel::reorder(std::vector<CommandListItem> &&rows)
         moved.append(row < 0 ? QModelIndex() : createIndex(row, persistent[i].column()));
     }
     keepRows(std::move(rows));
+    // The same rows, all shown as before.
+    m_count = m_listed;
     changePersistentIndexList(persistent, moved);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -43,6 +43,11 @@ public:
 
     class Rows;
 
+    // A longer list is shown a step at a time: its first rows, then this many more each time
+    // the view reaches the last row shown (fetchMore), so that showing or replacing a list of
+    // any length costs the view what a list of this length does.
+    static constexpr int kRowsShownAtOnce = 10000;
+
     explicit CommandsTableModel(QObject *parent = nullptr);
     ~CommandsTableModel() override;
 
@@ -54,6 +59,11 @@ public:
 
     // The rows shown, in order.
     Rows rows() const;
+    // The rows of the list, shown or not yet: `row` reads any of them.
+    int listedCount() const { return m_listed; }
+    // Shows the list's rows up to `row` (inclusive), or the whole list.
+    void showRowsThrough(int row);
+    void showAllRows() { showRowsThrough(m_listed - 1); }
     const CommandListItem &row(int row) const { return m_first.data ? m_first.data[row] : m_first.deque[row]; }
     // Shows a list owned elsewhere (a paged resource's items), without a copy: the owner keeps
     // it alive while it is shown and tells the model of every change. `appendedFrom` is the
@@ -67,11 +77,13 @@ public:
     // Shows rows handed over, kept by the model (replacing the table).
     void setRows(std::vector<CommandListItem> &&rows);
     // The same commands in another order, kept by the model, the selection and current row
-    // moving with their commands.
+    // moving with their commands: the list is then shown whole, as they may move to any row.
     void reorder(std::vector<CommandListItem> &&rows);
     int rowOfId(qint64 id) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -107,12 +119,23 @@ private:
 
     // The rows handed over to the model; freed on a worker when replaced and long.
     std::vector<CommandListItem> m_owned;
-    // The list shown (m_owned or a list owned elsewhere), and the rows of it the model shows:
-    // a list owned elsewhere may hold rows the model has not been told of yet, or, while its
-    // replacement is announced, other rows, the ones shown still being kept by the owner.
+    // The list shown (m_owned or a list owned elsewhere), the rows of it the model knows of and
+    // the first of them it shows: a list owned elsewhere may hold rows the model has not been
+    // told of yet, or, while its replacement is announced, other rows, the ones known still
+    // being kept by the owner.
     const void *m_list = nullptr;
     First m_first;
+    int m_listed = 0;
     int m_count = 0;
+    // Set while a change of the rows is announced: whoever hears of it may ask for more rows
+    // meanwhile, which waits until the change is complete.
+    bool m_announcing = false;
+    struct Announcing
+    {
+        explicit Announcing(bool &flag) : flag(flag) { flag = true; }
+        ~Announcing() { flag = false; }
+        bool &flag;
+    };
 };
 
 // The rows a CommandsTableModel shows, read through the model: valid until its rows change.

@@ -3,7 +3,9 @@
 // replacing every row (a new filter) and re-ordering the rows in the model. Each step includes
 // painting the visible rows. The goal is a 16 ms frame per step. As in the screen, the table
 // shows a list it does not own (the store keeps its rows, and appends a page in place); a new
-// order is handed over.
+// order is handed over. The table shows a long list a step at a time; here it shows the whole
+// list, as once the user has scrolled to its end (where the next page is asked for), except
+// right after a replacement.
 
 #include "Screens/Commands/CommandsTable.h"
 #include "Stores/Commands/CommandOriginPool.h"
@@ -62,6 +64,7 @@ struct Table
     {
         table.resize(1200, 800);
         table.setList(&listRows);
+        table.tableModel().showAllRows();
         table.show();
         QApplication::processEvents();
     }
@@ -118,6 +121,7 @@ void BM_AppendPage(benchmark::State &state)
         state.PauseTiming();
         t.listRows.resize(shown);
         t.table.setList(&t.listRows);
+        t.table.tableModel().showAllRows();
         state.ResumeTiming();
     }
 }

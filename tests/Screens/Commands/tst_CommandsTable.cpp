@@ -71,6 +71,9 @@ private Q_SLOTS:
     void columnsAndTheirDefaults();
     void commandColumnCannotBeHidden();
     void lastRowInViewAsksForTheNextPage();
+    void aLongListIsShownAStepAtATime();
+    void rowsNotShownYetAreShownWhenNeeded_data();
+    void rowsNotShownYetAreShownWhenNeeded();
     void stripShowsFiveFourOrThreeTiles();
     void tilesWidenForTheirDetailLine();
     void tileTexts();
@@ -185,6 +188,8 @@ void tst_CommandsTable::pageAppendedToALongListKeepsSelectionAndScroll()
 
     answer = List::PageType{items(100000, 10000000), std::nullopt, 9900001};
     QVERIFY(TestSupport::startTask(list.loadCached())->finished);
+    // Scrolled through to the end, so the table shows the whole list.
+    table.tableModel().showAllRows();
     QCOMPARE(table.tableModel().rowCount(), 100000);
     table.scrollTo(table.tableModel().index(50000, 0), QAbstractItemView::PositionAtTop);
     table.selectIds({10000000 - 50000, 10000000 - 50003});
@@ -442,6 +447,96 @@ void tst_CommandsTable::lastRowInViewAsksForTheNextPage()
     QVERIFY(QTest::qWaitForWindowExposed(&done));
     done.setHasMore(false);
     QCOMPARE(asked, 1);
+}
+
+// These two count the rows shown, so they run without a model tester: it asks the model for
+// more rows at every change it checks.
+void tst_CommandsTable::aLongListIsShownAStepAtATime()
+{
+    const int step = CommandsTableModel::kRowsShownAtOnce;
+    int asked = 0;
+    CommandsTable table(nullptr, [&asked](std::stop_token) -> QCoro::Task<> {
+        ++asked;
+        co_return;
+    });
+    table.resize(800, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    std::vector<CommandListItem> list = items(step * 2 + step / 2, 10000000);
+    table.setList(&list);
+    table.setHasMore(true);
+    QCOMPARE(table.tableModel().rowCount(), step);
+    QCOMPARE(table.tableModel().listedCount(), int(list.size()));
+
+    // Reaching the last row shown shows the next step; the service's next page waits.
+    table.scrollToBottom();
+    QTRY_COMPARE(table.tableModel().rowCount(), 2 * step);
+    QCOMPARE(table.tableModel().index(2 * step - 1, 0).data(CommandsTableModel::IdRole).toLongLong(),
+             list[size_t(2 * step - 1)].id);
+    QCOMPARE(asked, 0);
+
+    // A page appended meanwhile is shown once the view gets there, with the rest of the list.
+    QSignalSpy inserts(&table.tableModel(), &QAbstractItemModel::rowsInserted);
+    const qsizetype before = qsizetype(list.size());
+    const std::vector<CommandListItem> page = items(100, 1000);
+    list.insert(list.end(), page.begin(), page.end());
+    table.setList(&list, before);
+    QCOMPARE(inserts.size(), 0);
+    QCOMPARE(table.tableModel().rowCount(), 2 * step);
+    table.scrollToBottom();
+    QTRY_COMPARE(table.tableModel().rowCount(), int(list.size()));
+    QCOMPARE(table.tableModel().index(int(list.size()) - 1, 0).data(CommandsTableModel::IdRole).toLongLong(), 901);
+    QCOMPARE(asked, 0);
+
+    // The whole list shown, its last row in view asks for the next page.
+    table.scrollToBottom();
+    QTRY_COMPARE(asked, 1);
+}
+
+void tst_CommandsTable::rowsNotShownYetAreShownWhenNeeded_data()
+{
+    const int step = CommandsTableModel::kRowsShownAtOnce;
+    const int listed = step * 2 + step / 2;
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("Ctrl+End goes to the list's last row") << "ctrl+end" << listed << listed - 1 << 0;
+    QTest::newRow("End goes to the row's last column") << "end" << step << 0 << 1;
+    QTest::newRow("Select All selects the whole list") << "select all" << listed << 0 << listed;
+    QTest::newRow("commands selected by id beyond the rows shown") << "select ids" << step + 8 << 0 << 2;
+}
+
+void tst_CommandsTable::rowsNotShownYetAreShownWhenNeeded()
+{
+    QFETCH(QString, how);
+    QFETCH(int, shown);
+    QFETCH(int, current);
+    QFETCH(int, selected);
+    const int step = CommandsTableModel::kRowsShownAtOnce;
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    table.resize(800, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const std::vector<CommandListItem> list = items(step * 2 + step / 2, 10000000);
+    table.setList(&list);
+    table.setCurrentIndex(table.tableModel().index(0, CommandsTableModel::Command));
+    table.clearSelection();
+
+    if (how == QLatin1String("ctrl+end"))
+        QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
+    else if (how == QLatin1String("end"))
+        QTest::keyClick(&table, Qt::Key_End);
+    else if (how == QLatin1String("select all"))
+        QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
+    else
+        table.selectIds({list[3].id, list[size_t(step + 7)].id});
+
+    QCOMPARE(table.tableModel().rowCount(), shown);
+    QCOMPARE(table.currentIndex().row(), current);
+    QCOMPARE(table.selectedIds().size(), selected);
+    if (how == QLatin1String("select ids"))
+        QCOMPARE(table.selectedIds(), (QList<qint64>{list[3].id, list[size_t(step + 7)].id}));
 }
 
 void tst_CommandsTable::stripShowsFiveFourOrThreeTiles()
