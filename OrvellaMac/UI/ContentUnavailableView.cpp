@@ -24,10 +24,7 @@ ContentUnavailableView::ContentUnavailableView(const QString &title, const QStri
     layout->addWidget(m_symbol);
 
     m_title = Labels::centered(Labels::plain(title, this, QStringLiteral("title")));
-    QFont titleFont = m_title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    titleFont.setBold(true);
-    m_title->setFont(titleFont);
+    m_title->setFont(titleFont(m_title->font()));
     layout->addWidget(m_title);
 
     if (description) {
@@ -57,6 +54,13 @@ void ContentUnavailableView::changeEvent(QEvent *event)
     // The symbol is drawn in the appearance's colour: drawn again after a switch of appearance.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
         paintSymbol();
+}
+
+QFont ContentUnavailableView::titleFont(QFont base)
+{
+    base.setPointSizeF(base.pointSizeF() * 1.4);
+    base.setBold(true);
+    return base;
 }
 
 QString ContentUnavailableView::title() const

@@ -17,6 +17,9 @@ public:
     ContentUnavailableView(const QString &title, const QString &systemImage,
                            const std::optional<QString> &description, QWidget *parent = nullptr);
 
+    // The title's font: `base` larger and bold.
+    static QFont titleFont(QFont base);
+
     QString title() const;
     void setTitle(const QString &title);
     QString systemImage() const { return m_systemImage; }

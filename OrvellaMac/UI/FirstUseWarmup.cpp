@@ -1,5 +1,7 @@
 #include "FirstUseWarmup.h"
 
+#include "ContentUnavailableView.h"
+
 #include "Core/DateTimeFormat.h"
 
 #include <QApplication>
@@ -75,6 +77,10 @@ void warm(FirstUseWarmup::Step step)
         break;
     case Step::headerFont:
         warmFont(headerSizing());
+        break;
+    case Step::placeholderTitleFont:
+        // Every screen's empty, error and inspector placeholders title in it.
+        warmFont(ContentUnavailableView::titleFont(QApplication::font("QLabel")));
         break;
     case Step::clearIcon:
         // The style reads it from a PNG without naming the format (see ApplicationStyle); the

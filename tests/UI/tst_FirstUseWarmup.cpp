@@ -20,7 +20,7 @@ protected:
 using WarmupStep = FirstUseWarmup::Step;
 
 const QList<WarmupStep> warmupSteps{WarmupStep::fontDatabase, WarmupStep::textFont, WarmupStep::semiboldFont, WarmupStep::fixedFont,
-                                 WarmupStep::headerFont, WarmupStep::clearIcon, WarmupStep::timeOfDay, WarmupStep::dateAndTime};
+                                 WarmupStep::headerFont, WarmupStep::placeholderTitleFont, WarmupStep::clearIcon, WarmupStep::timeOfDay, WarmupStep::dateAndTime};
 
 } // namespace
 
@@ -59,7 +59,8 @@ void tst_FirstUseWarmup::runsOnlyAfterTheFirstFrame()
     const QStringList expected{QStringLiteral("frame painted: 1"), QStringLiteral("started"),
                                QStringLiteral("fontDatabase"), QStringLiteral("textFont"),
                                QStringLiteral("semiboldFont"), QStringLiteral("fixedFont"),
-                               QStringLiteral("headerFont"), QStringLiteral("clearIcon"), QStringLiteral("timeOfDay"),
+                               QStringLiteral("headerFont"), QStringLiteral("placeholderTitleFont"),
+                               QStringLiteral("clearIcon"), QStringLiteral("timeOfDay"),
                                QStringLiteral("dateAndTime")};
     QCOMPARE(sequence, expected);
 }
@@ -77,7 +78,7 @@ void tst_FirstUseWarmup::runsOneStepATurnOfTheEventLoop()
         QCoreApplication::sendPostedEvents(warmup, QEvent::MetaCall);
         stepsAfterTurn << int(steps.size());
     }
-    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QList<WarmupStep> ran;
     for (const QList<QVariant> &step : steps)
         ran << step.at(0).value<WarmupStep>();
