@@ -19,7 +19,10 @@
 
 #include "UI/ApplicationStyle.h"
 #include "UI/FirstUseWarmup.h"
+#include "UI/ScreenHeader.h"
+#include "UI/SymbolIcon.h"
 #include "App/Navigation/MacRouter.h"
+#include "App/Navigation/MacSidebarItem.h"
 #include "Platform/UrlOpener.h"
 #include "Screens/Commands/CommandsEnvironment.h"
 #include "Screens/Commands/CommandsTable.h"
@@ -38,8 +41,11 @@
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QLabel>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QTreeView>
+#include <QVBoxLayout>
 
 #include <malloc.h>
 
@@ -76,6 +82,23 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
                                  {"country", "DE"}, {"terminal", "ghostty"}, {"multiplexer", ""}});
     }
     return QJsonObject{{"fetchCommands", QJsonObject{{"__typename", "Commands"}, {"count", total}, {"edges", edges}}}};
+}
+
+// With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
+// profiler records only the step given to `profiled`.
+void profiled(const std::function<void()> &step)
+{
+    const QByteArray fifo = qgetenv("PERF_CONTROL");
+    FILE *control = fifo.isEmpty() ? nullptr : std::fopen(fifo.constData(), "w");
+    if (control) {
+        std::fputs("enable\n", control);
+        std::fflush(control);
+    }
+    step();
+    if (control) {
+        std::fputs("disable\n", control);
+        std::fclose(control);
+    }
 }
 
 struct Figures
@@ -254,6 +277,7 @@ struct CommandsScreen
     NoOpener opener;
     std::shared_ptr<CommandsStore> store = std::make_shared<CommandsStore>(client, kUserId);
     std::unique_ptr<QWidget> window;
+    QStackedWidget *stack = nullptr;
     CommandsView *view = nullptr;
     static constexpr QSize windowSize{1016, 820};
     qint64 nextId = 0;
@@ -293,6 +317,14 @@ struct CommandsScreen
         }
     }
 
+    // The table shows a long list a step at a time and asks for the next page once it shows the
+    // whole list: as when the user has scrolled to its end.
+    void showWholeList()
+    {
+        view->table()->tableModel().showAllRows();
+        QApplication::processEvents();
+    }
+
     void answerNextPage(int rows)
     {
         client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(nextId, 100, rows + 5000);
@@ -305,18 +337,47 @@ struct CommandsScreen
         client.clear();
     }
 
-    void open()
+    // The application's main window, shown and painted before any screen is opened: the
+    // sidebar's symbols beside a stack of screens, the one in front with its header.
+    void showWindow()
     {
         window = std::make_unique<QWidget>();
         window->resize(windowSize);
-        view = new CommandsView(environment(), store, std::nullopt, window.get());
-        view->resize(window->size());
+        auto *layout = new QHBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *sidebar = new QVBoxLayout;
+        for (MacSidebarItem item : MacSidebarItems::all()) {
+            auto *symbol = new QLabel(window.get());
+            symbol->setPixmap(SymbolIcon::pixmap(MacSidebarItems::symbol(item), 16));
+            sidebar->addWidget(symbol);
+        }
+        layout->addLayout(sidebar);
+        stack = new QStackedWidget(window.get());
+        auto *front = new QWidget(stack);
+        auto *frontLayout = new QVBoxLayout(front);
+        frontLayout->addWidget(new ScreenHeader(QStringLiteral("Overview"), front));
+        frontLayout->addStretch(1);
+        stack->addWidget(front);
+        layout->addWidget(stack, 1);
         window->show();
+        QApplication::processEvents();
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::sendPostedEvents();
+    }
+
+    // Opens the screen as the main window does: made in its stack and brought to the front.
+    void open()
+    {
+        if (!window)
+            showWindow();
+        view = new CommandsView(environment(), store, std::nullopt, stack);
+        stack->addWidget(view);
+        stack->setCurrentWidget(view);
     }
 
     void close()
     {
-        window.reset();
+        delete view;
         view = nullptr;
         QApplication::processEvents();
     }
@@ -327,20 +388,6 @@ struct CommandsScreen
         TestSupport::startTask(std::move(task));
     }
 };
-
-// The application's first frame: its window shown at the size the screens are opened at and
-// painted, before anything else is. Screens are then opened into a window whose pixels the
-// process has written once; a window's first paint in a fresh process otherwise pays for its
-// memory's first touch (half of a screen's first opening under a virtual machine's page faults).
-void applicationFirstFrame(QSize size)
-{
-    QWidget window;
-    window.resize(size);
-    window.show();
-    QApplication::processEvents();
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::sendPostedEvents();
-}
 
 // What the application pays after its first frame, before a user can open a screen: the
 // first-use warm-up, one step a pass. Each pass's time goes to `figures`.
@@ -374,26 +421,26 @@ void commandsSteps(int rows, int extraFrames)
 
     // The first opening comes after the application's first frame and its after-first-frame
     // warm-up (FirstUseWarmup), which the application has run by the time a user can open the
-    // commands: the first figure is the first screen in such a process, a window already painted
-    // and the fonts, the clear icon and the time patterns already loaded.
+    // commands: the first figure is the first screen in such a process, made in the main window's
+    // stack once that window is painted, the fonts, the clear icon and the time patterns loaded.
     Figures warmup{"Start-up warm-up after the first frame: its passes, a step each", {}};
     Figures firstOpened{"Commands: screen first opened in the process, after the start-up warm-up", {}};
     Figures opened{"Commands: screen opened over the loaded list", {}};
-    applicationFirstFrame(CommandsScreen::windowSize);
+    screen.showWindow();
     afterFirstFrameWarmup(warmup);
-    for (int run = 0; run < 7; ++run) {
+    profiled([&] { timedInto(opened, [&] { screen.open(); }, screen.window); });
+    firstOpened.ms.push_back(opened.ms.back());
+    firstOpened.longestPass.push_back(opened.longestPass.back());
+    screen.close();
+    for (int run = 1; run < 7; ++run) {
         timedInto(opened, [&] { screen.open(); }, screen.window);
-        if (run == 0) {
-            firstOpened.ms.push_back(opened.ms.back());
-            firstOpened.longestPass.push_back(opened.longestPass.back());
-        }
         screen.close();
     }
     for (const Figures *figures : {&warmup, &firstOpened, &opened})
         report(*figures);
 
     screen.open();
-    QApplication::processEvents();
+    screen.showWholeList();
     // A page is decoded on a worker; its figure is the GUI thread's CPU time until it is painted.
     Figures firstPage{"Commands: the first page of 100 after the list was replaced", {}};
     Figures page{"Commands: a page of 100 arriving (GUI CPU: list, table, paint)", {}};
@@ -423,6 +470,7 @@ void commandsSteps(int rows, int extraFrames)
     const auto queryStep = [&](Figures &figures, const CommandsQuery &query) {
         screen.store->apply(CommandsQuery());
         screen.loadList(rows);
+        screen.showWholeList();
         pageStep(firstPage);
         screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(40000000, 100, 100);
         timedInto(figures, [&] { CommandsScreen::startTask(screen.store->apply(query)); }, screen.window);
@@ -777,8 +825,10 @@ int main(int argc, char **argv)
     // bands, off Qt's fill threads).
     if (ApplicationStyle *style = ApplicationStyle::wrappingApplicationStyle())
         QApplication::setStyle(style);
-    // The screens' own warnings (an offscreen platform without size hints) are not figures.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // The screens' own warnings (an offscreen platform without size hints) are not figures;
+    // BENCH_MESSAGES=1 keeps them, and what QT_LOGGING_RULES turns on (which fonts are loaded).
+    if (qEnvironmentVariableIsEmpty("BENCH_MESSAGES"))
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     int rows = 100000;
     int events = 20000;
     int extraFrames = 0;
