@@ -1,8 +1,11 @@
 #include "FirstUseWarmup.h"
 
+#include "Badges.h"
 #include "ContentUnavailableView.h"
+#include "Labels.h"
 
 #include "Core/DateTimeFormat.h"
+#include "Core/Formatters.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,9 +30,8 @@ QString sampleText()
 
 // Loads the font's engine and draws the sample as a window would, at the screen's pixel ratio,
 // so the glyphs are in the engine's cache the first time a view draws them.
-void warmFont(const QFont &font)
+void warmFont(const QFont &font, const QString &text = sampleText())
 {
-    const QString text = sampleText();
     const QFontMetricsF metrics(font);
     const qreal ratio = qApp->devicePixelRatio();
     // The format of an opaque window's backing store: the glyphs are cached per format.
@@ -81,6 +83,18 @@ void warm(FirstUseWarmup::Step step)
     case Step::placeholderTitleFont:
         // Every screen's empty, error and inspector placeholders title in it.
         warmFont(ContentUnavailableView::titleFont(QApplication::font("QLabel")));
+        break;
+    case Step::titledFont:
+        // Inspectors title in it.
+        warmFont(Labels::titledFont(QApplication::font("QLabel")));
+        break;
+    case Step::badgeFont:
+        warmFont(CapsuleBadge::badgeFont(QApplication::font("QLabel")));
+        break;
+    case Step::emojiFont:
+        // A country's flag: the text font falls back to the system's colour emoji font, whose
+        // first glyph costs more than a frame.
+        warmFont(QApplication::font(), countryFlagEmoji(QStringLiteral("DE")));
         break;
     case Step::clearIcon:
         // The style reads it from a PNG without naming the format (see ApplicationStyle); the

@@ -4,9 +4,9 @@
 
 // Pays once, after the application's first frame, what the first screen of a kind would pay
 // within its own first frame: the font engines and glyphs of the fonts the views write in (and
-// of the bold one tables size their header sections in, and of the placeholders' titles), the
-// text field's clear icon (whose picture makes Qt load every image-format plugin) and the
-// locale's date patterns. One step a turn of the event loop, so that no turn grows by more than
+// of the bold one tables size their header sections in, of the placeholders' and inspectors'
+// titles and of badges, and the colour emoji font flags are drawn from), the text field's clear icon (whose
+// picture makes Qt load every image-format plugin) and the locale's date patterns. One step a turn of the event loop, so that no turn grows by more than
 // one of them; the warm-up belongs to the context it was started with and ends with it.
 class FirstUseWarmup : public QObject
 {
@@ -20,6 +20,9 @@ public:
         fixedFont,
         headerFont,
         placeholderTitleFont,
+        titledFont,
+        badgeFont,
+        emojiFont,
         clearIcon,
         timeOfDay,
         dateAndTime

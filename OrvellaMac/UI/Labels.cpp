@@ -99,11 +99,15 @@ QLabel *weighted(QLabel *label, QFont::Weight weight)
 
 QLabel *titled(QLabel *label)
 {
-    QFont font = label->font();
-    font.setPointSizeF(font.pointSizeF() * 1.25);
-    font.setWeight(QFont::DemiBold);
-    label->setFont(font);
+    label->setFont(titledFont(label->font()));
     return label;
+}
+
+QFont titledFont(QFont base)
+{
+    base.setPointSizeF(base.pointSizeF() * 1.25);
+    base.setWeight(QFont::DemiBold);
+    return base;
 }
 
 QLabel *sized(QLabel *label, int pixelSize, bool semibold)

@@ -44,6 +44,8 @@ QLabel *scaled(QLabel *label, qreal factor);
 QLabel *weighted(QLabel *label, QFont::Weight weight);
 // A heading: a quarter larger than its font, semibold.
 QLabel *titled(QLabel *label);
+// The font `titled` gives a label whose font is `base`.
+QFont titledFont(QFont base);
 // Its text in `colour`, resolved for the label's appearance now and again whenever it changes
 // (TextTint).
 QLabel *tinted(QLabel *label, const DualColor &colour);

@@ -20,7 +20,8 @@ protected:
 using WarmupStep = FirstUseWarmup::Step;
 
 const QList<WarmupStep> warmupSteps{WarmupStep::fontDatabase, WarmupStep::textFont, WarmupStep::semiboldFont, WarmupStep::fixedFont,
-                                 WarmupStep::headerFont, WarmupStep::placeholderTitleFont, WarmupStep::clearIcon, WarmupStep::timeOfDay, WarmupStep::dateAndTime};
+                                 WarmupStep::headerFont, WarmupStep::placeholderTitleFont, WarmupStep::titledFont,
+                                 WarmupStep::badgeFont, WarmupStep::emojiFont, WarmupStep::clearIcon, WarmupStep::timeOfDay, WarmupStep::dateAndTime};
 
 } // namespace
 
@@ -60,7 +61,8 @@ void tst_FirstUseWarmup::runsOnlyAfterTheFirstFrame()
                                QStringLiteral("fontDatabase"), QStringLiteral("textFont"),
                                QStringLiteral("semiboldFont"), QStringLiteral("fixedFont"),
                                QStringLiteral("headerFont"), QStringLiteral("placeholderTitleFont"),
-                               QStringLiteral("clearIcon"), QStringLiteral("timeOfDay"),
+                               QStringLiteral("titledFont"), QStringLiteral("badgeFont"),
+                               QStringLiteral("emojiFont"), QStringLiteral("clearIcon"), QStringLiteral("timeOfDay"),
                                QStringLiteral("dateAndTime")};
     QCOMPARE(sequence, expected);
 }
@@ -78,7 +80,7 @@ void tst_FirstUseWarmup::runsOneStepATurnOfTheEventLoop()
         QCoreApplication::sendPostedEvents(warmup, QEvent::MetaCall);
         stepsAfterTurn << int(steps.size());
     }
-    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
     QList<WarmupStep> ran;
     for (const QList<QVariant> &step : steps)
         ran << step.at(0).value<WarmupStep>();
