@@ -85,11 +85,13 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
 }
 
 // With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
-// profiler records only the step given to `profiled`.
-void profiled(const std::function<void()> &step)
+// profiler records only the step `name` given to `profiled` when PERF_STEP names it
+// ("first-open" unless set; "first-selection").
+void profiled(const char *name, const std::function<void()> &step)
 {
     const QByteArray fifo = qgetenv("PERF_CONTROL");
-    FILE *control = fifo.isEmpty() ? nullptr : std::fopen(fifo.constData(), "w");
+    const QByteArray wanted = qEnvironmentVariableIsSet("PERF_STEP") ? qgetenv("PERF_STEP") : "first-open";
+    FILE *control = fifo.isEmpty() || wanted != name ? nullptr : std::fopen(fifo.constData(), "w");
     if (control) {
         std::fputs("enable\n", control);
         std::fflush(control);
@@ -428,7 +430,7 @@ void commandsSteps(int rows, int extraFrames)
     Figures opened{"Commands: screen opened over the loaded list", {}};
     screen.showWindow();
     afterFirstFrameWarmup(warmup);
-    profiled([&] { timedInto(opened, [&] { screen.open(); }, screen.window); });
+    profiled("first-open", [&] { timedInto(opened, [&] { screen.open(); }, screen.window); });
     firstOpened.ms.push_back(opened.ms.back());
     firstOpened.longestPass.push_back(opened.longestPass.back());
     screen.close();
@@ -458,7 +460,11 @@ void commandsSteps(int rows, int extraFrames)
     Figures selection{"Commands: selection -> inspector", {}};
     for (int run = 0; run < 20; ++run) {
         const qint64 id = screen.view->table()->tableModel().rows()[size_t(run * 37)].id;
-        timedInto(selection, [&] { screen.view->table()->selectIds({id}); }, screen.window);
+        const auto select = [&] { timedInto(selection, [&] { screen.view->table()->selectIds({id}); }, screen.window); };
+        if (run == 0)
+            profiled("first-selection", select);
+        else
+            select();
     }
 
     Figures search{"Commands: search applied over the loaded list", {}};
