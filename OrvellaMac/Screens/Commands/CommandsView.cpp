@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QStackedWidget>
 #include <QUuid>
 #include <QVBoxLayout>
@@ -608,7 +609,9 @@ void CommandsView::setShowsInspector(bool shows)
 void CommandsView::copySelection()
 {
     QStringList commands;
-    const QList<qint64> ids = m_table->selectedIds();
+    // A set: Select All over a long list selects every row.
+    const QList<qint64> selected = m_table->selectedIds();
+    const QSet<qint64> ids(selected.begin(), selected.end());
     for (const CommandListItem &row : m_table->tableModel().rows()) {
         if (ids.contains(row.id))
             commands.append(row.command);
@@ -621,8 +624,9 @@ void CommandsView::copySelection()
 void CommandsView::populateContextMenu(QMenu &menu, const QList<qint64> &ids)
 {
     std::vector<CommandListItem> rows;
+    const QSet<qint64> wanted(ids.begin(), ids.end());
     for (const CommandListItem &row : m_table->tableModel().rows()) {
-        if (ids.contains(row.id))
+        if (wanted.contains(row.id))
             rows.push_back(row);
     }
     const std::optional<QUrl> webURL = rows.size() == 1 ? m_environment.commandWebURL(rows.front().id) : std::nullopt;
