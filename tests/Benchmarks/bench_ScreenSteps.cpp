@@ -86,7 +86,7 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
 
 // With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
 // profiler records only the step `name` given to `profiled` when PERF_STEP names it
-// ("first-open" unless set; "first-selection").
+// ("first-open" unless set; "first-selection", "timeline-first-page").
 void profiled(const char *name, const std::function<void()> &step)
 {
     const QByteArray fifo = qgetenv("PERF_CONTROL");
@@ -810,7 +810,11 @@ void timelineViewSteps(int events)
         filterAnswered(screen, categoryOnLanded);
         for (int offset = events; offset < events + 500; offset += 100) {
             client.answers[operation] = answers.page(offset, 100, events + 2000);
-            timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window);
+            const auto pageStep = [&] { timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window); };
+            if (page.ms.empty())
+                profiled("timeline-first-page", pageStep);
+            else
+                pageStep();
         }
     }
     for (const Figures *figures : {&warmup, &coldShow, &coldLanded, &derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,
