@@ -137,7 +137,9 @@ bool ToolbarOverflow::widgetsLeftTheBar() const
 bool ToolbarOverflow::eventFilter(QObject *watched, QEvent *event)
 {
     // Qt greys the button when only widgets left the bar: their entries are here, so it works.
-    if (watched == m_extension && event->type() == QEvent::EnabledChange && !m_extension->isEnabled())
+    // The type first: the button's own events keep coming while it is destroyed, when it is no
+    // longer a QToolButton for the guarded pointer to compare.
+    if (event->type() == QEvent::EnabledChange && watched == m_extension && !m_extension->isEnabled())
         QMetaObject::invokeMethod(this, &ToolbarOverflow::enableForWidgets, Qt::QueuedConnection);
     return QObject::eventFilter(watched, event);
 }
