@@ -54,7 +54,11 @@ QCoro::Task<QImage> load(QPointer<QNetworkAccessManager> manager, QUrl url, QSiz
     if (stop.stop_requested())
         co_return QImage();
     const int maxSide = limits.maxSide;
-    co_return co_await QtConcurrent::run([body = std::move(body), shown, maxSide] { return decode(body, shown, maxSide); });
+    // The future is made in a statement of its own: with the lambda made inside the co_await
+    // expression, GCC's coroutine frame kept owning the bytes the lambda had taken, and freed them
+    // again after the worker had (AddressSanitizer).
+    QFuture<QImage> decoded = QtConcurrent::run([body = std::move(body), shown, maxSide] { return decode(body, shown, maxSide); });
+    co_return co_await decoded;
 }
 
 } // namespace RemoteImage
