@@ -39,7 +39,9 @@ void DestructiveConfirmation::present(Text title, Text actionTitle, Text message
 
 bool DestructiveConfirmation::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog && event->type() == QEvent::LanguageChange)
+    // The type first: the box's own events keep coming while it is destroyed, when it is no
+    // longer a QMessageBox for the guarded pointer to compare.
+    if (event->type() == QEvent::LanguageChange && watched == m_dialog)
         setTexts();
     return QObject::eventFilter(watched, event);
 }
