@@ -11,6 +11,7 @@
 #include "UI/FocusedValues.h"
 
 #include <QMenuBar>
+#include <QPointer>
 
 SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, WindowSystem &windows, QWidget *parent)
     : QMainWindow(parent), m_session(std::move(session))
@@ -27,7 +28,10 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
     followSessionCommands(this, m_focusedValues);
-    m_menus = new AppMenuBar(environment.model(), windows, menuBar(), [this] { return m_focusedValues; }, this);
+    // Read through a guard, not the window: the menus still look while the window is torn down
+    // (its workspace withdraws its values as it hides), when it is no SessionWindow any more.
+    m_menus = new AppMenuBar(environment.model(), windows, menuBar(),
+                             [values = QPointer<MenuFocusedValues>(m_focusedValues)] { return values.data(); }, this);
     followTitle();
 }
 

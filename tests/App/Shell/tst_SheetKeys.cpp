@@ -431,9 +431,10 @@ void tst_SheetKeys::returnActs()
 void tst_SheetKeys::escapeCancels()
 {
     QFETCH(bool, escapeCloses);
-    QDialog *sheet = openSheet();
+    // Guarded: a sheet that deletes itself once closed may be gone after the key.
+    const QPointer<QDialog> sheet = openSheet();
     QVERIFY(sheet);
-    QSignalSpy finished(sheet, &QDialog::finished);
+    QSignalSpy finished(sheet.data(), &QDialog::finished);
     press(sheet, Qt::Key_Escape);
     if (!escapeCloses) {
         QVERIFY(sheet->isVisible());
@@ -442,7 +443,7 @@ void tst_SheetKeys::escapeCancels()
     }
     QCOMPARE(finished.count(), 1);
     QCOMPARE(finished.first().first().toInt(), int(QDialog::Rejected));
-    QVERIFY(!sheet->isVisible());
+    QVERIFY(!sheet || !sheet->isVisible());
 }
 
 void tst_SheetKeys::followsTheLanguage_data()
