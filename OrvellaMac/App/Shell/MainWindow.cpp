@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
 
 MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSystem &windows, QWidget *parent)
     : QMainWindow(parent), m_storage(environment.defaults(), identifier)
@@ -39,8 +40,11 @@ MainWindow::MainWindow(MacEnvironment &environment, QString identifier, WindowSy
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
     followSessionCommands(this, m_focusedValues);
-    // Each main window carries its own menu bar, so its menus act on this window's screen.
-    m_menus = new AppMenuBar(model, windows, menuBar(), [this] { return m_focusedValues; }, this);
+    // Each main window carries its own menu bar, so its menus act on this window's screen. They
+    // read its values through a guard, not the window: they still look while the window is torn
+    // down (a session workspace withdraws its values as it hides), when it is no MainWindow any more.
+    m_menus = new AppMenuBar(model, windows, menuBar(),
+                             [values = QPointer<MenuFocusedValues>(m_focusedValues)] { return values.data(); }, this);
     m_menus->setSidebarControl(MainSplitView::sidebarControlOf(this));
     new SignOutConfirmation(model, this);
     connect(m_root, &MainWindowRoot::phaseChanged, this, &MainWindow::syncTitle);
