@@ -129,13 +129,16 @@ QCoro::Task<bool> SiteConfigurationStore::save()
     const QString model = m_draftModel.trimmed();
     const bool enabled = m_draftEnabled;
     const SiteConfigurationLoader loader = m_loader;
-    co_return co_await m_save.run(
+    // The save's task is made in a statement of its own: with its lambdas made inside the
+    // co_await expression, the g++ build released the model text they had copied once too often.
+    QCoro::Task<bool> saving = m_save.run(
         [loader, model, enabled](std::stop_token stop) { return loader.update(model, enabled, std::move(stop)); },
         m_stop.get_token(), [this, model, enabled] {
             setBaseline(model, enabled);
             setDraftModel(model);
             return loadAndAdopt(FetchPolicy::Refresh);
         });
+    co_return co_await std::move(saving);
 }
 
 #include "moc_SiteConfigurationStore.cpp"
