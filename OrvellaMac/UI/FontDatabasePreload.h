@@ -4,8 +4,7 @@
 
 // Reads the system's font configuration on one of the application's worker threads while the
 // main thread builds the first window. The window's first text would otherwise read it on the
-// GUI thread (fontconfig's files and cache, the list of fonts, the fallbacks of the interface
-// font) before the window can be shown; whichever thread asks first does the work once, under
+// GUI thread (fontconfig's files and cache, the list of fonts) before the window can be shown; whichever thread asks first does the work once, under
 // Qt's font database lock, and the other finds it done.
 namespace FontDatabasePreload {
 
