@@ -158,7 +158,6 @@ void CommandsTable::setAnyList(const List *rows, qsizetype appendedFrom)
         // An appended page: the model inserts its rows (or shows them later), the selection is
         // not touched.
         m_model->setList(rows, appendedFrom);
-        updateLoadingMore();
         return;
     }
     replaceKeepingSelection([&] { m_model->setList(rows, appendedFrom); });

@@ -157,6 +157,14 @@ private:
         ++m_resumed;
     }
 
+    // Every page of the session's events loaded into the store, as a scroll to the end would.
+    void loadAllEvents()
+    {
+        TestSupport::runTask(m_store->events().loadIfNeeded());
+        while (m_store->events().nextCursor())
+            TestSupport::runTask(m_store->events().loadMore());
+    }
+
     void makeView(const QString &sessionId, bool show = true, bool waitForLoad = true)
     {
         if (!m_store)
@@ -670,11 +678,8 @@ private Q_SLOTS:
 
     void aLongerSessionRebuildsQuickly()
     {
-        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, QStringLiteral("generated-3000"));
         makeView(QStringLiteral("generated-3000"), false);
-        TestSupport::runTask(m_store->events().loadIfNeeded());
-        while (m_store->events().nextCursor())
-            TestSupport::runTask(m_store->events().loadMore());
+        loadAllEvents();
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(3000));
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
@@ -804,9 +809,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&tabs));
         QSignalSpy rebuilds(m_view->model(), &QAbstractItemModel::modelReset);
 
-        TestSupport::runTask(m_store->events().loadIfNeeded());
-        while (m_store->events().nextCursor())
-            TestSupport::runTask(m_store->events().loadMore());
+        loadAllEvents();
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(20000));
         QCOMPARE(rebuilds.count(), 0);
 
@@ -943,9 +946,7 @@ private Q_SLOTS:
     {
         // The search reads every loaded event off the GUI thread and answers with their rows.
         m_searchOnPool = true;
-        const QString session = QStringLiteral("generated-2000");
-        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
-        makeView(session);
+        makeView(QStringLiteral("generated-2000"));
         while (m_store->events().nextCursor())
             TestSupport::runTask(m_store->events().loadMore());
         QTRY_COMPARE(m_view->model()->rowCount(), 200);
@@ -1079,12 +1080,8 @@ private Q_SLOTS:
     void expansionComesBackAfterASearchNarrowedToOneTurn()
     {
         m_filterOnWorkerFrom = 0;
-        const QString session = QStringLiteral("generated-3000");
-        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
-        makeView(session, false);
-        TestSupport::runTask(m_store->events().loadIfNeeded());
-        while (m_store->events().nextCursor())
-            TestSupport::runTask(m_store->events().loadMore());
+        makeView(QStringLiteral("generated-3000"), false);
+        loadAllEvents();
         m_view->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         TimelineTreeModel *model = m_view->model();
@@ -1160,12 +1157,8 @@ private Q_SLOTS:
     void rowsBelowTheFirstScreenfulExpandABatchAPass()
     {
         QFETCH(bool, changedBeforeTheLastBatch);
-        const QString session = QStringLiteral("generated-3000");
-        m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, session);
-        makeView(session, false);
-        TestSupport::runTask(m_store->events().loadIfNeeded());
-        while (m_store->events().nextCursor())
-            TestSupport::runTask(m_store->events().loadMore());
+        makeView(QStringLiteral("generated-3000"), false);
+        loadAllEvents();
         const std::vector<TimelineTurn> &turns = m_store->derived().turns;
         QCOMPARE(turns.size(), std::size_t(300));
         const QString collapsedId = turns[290].id;
