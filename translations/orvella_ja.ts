@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 ミリ秒</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 ミリ秒</translation>
     </message>
 </context>
 <context>
@@ -1366,10 +1366,6 @@
 </context>
 <context>
     <name>ByteCount</name>
-    <message>
-        <source>Zero KB</source>
-        <translation>0 KB</translation>
-    </message>
     <message>
         <source>1 byte</source>
         <translation>1 バイト</translation>
@@ -2625,7 +2621,8 @@
     </message>
     <message>
         <source>Requested</source>
-        <translation>リクエスト日</translation>
+        <comment>a download's state</comment>
+        <translation>リクエスト済み</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -6860,7 +6857,7 @@
     </message>
     <message>
         <source>Security keys can&apos;t be used on this computer: libfido2 is not installed.</source>
-        <translation>このコンピュータではセキュリティキーを使用できません: libfido2 がインストールされていません。</translation>
+        <translation>このコンピューターではセキュリティキーを使用できません：libfido2 がインストールされていません。</translation>
     </message>
 </context>
 <context>

@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1밀리초</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1밀리초</translation>
     </message>
 </context>
 <context>
@@ -1366,10 +1366,6 @@
 </context>
 <context>
     <name>ByteCount</name>
-    <message>
-        <source>Zero KB</source>
-        <translation>0KB</translation>
-    </message>
     <message>
         <source>1 byte</source>
         <translation>1바이트</translation>
@@ -2625,7 +2621,8 @@
     </message>
     <message>
         <source>Requested</source>
-        <translation>요청일</translation>
+        <comment>a download's state</comment>
+        <translation>요청됨</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -5732,7 +5729,7 @@
     </message>
     <message>
         <source>Earlier today</source>
-        <translation>오늘 이전 시간</translation>
+        <translation>오늘 앞서</translation>
     </message>
     <message>
         <source>Yesterday</source>

@@ -629,7 +629,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 毫秒</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>%1 ms</source>
-        <translation>%1 ms</translation>
+        <translation>%1 毫秒</translation>
     </message>
 </context>
 <context>
@@ -1366,10 +1366,6 @@
 </context>
 <context>
     <name>ByteCount</name>
-    <message>
-        <source>Zero KB</source>
-        <translation>0 KB</translation>
-    </message>
     <message>
         <source>1 byte</source>
         <translation>1 字节</translation>
@@ -2625,7 +2621,8 @@
     </message>
     <message>
         <source>Requested</source>
-        <translation>申请时间</translation>
+        <comment>a download's state</comment>
+        <translation>已申请</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8292,7 +8289,7 @@
     <name>ShellAliases</name>
     <message>
         <source>%1 · %2 active</source>
-        <translation>%1 · %2 个活跃</translation>
+        <translation>%1 · %2 个已启用</translation>
     </message>
     <message>
         <source>Showing the newest %1 of %2</source>
@@ -8315,7 +8312,7 @@
     <message numerus="yes">
         <source>%1 of %n aliases · %2 active</source>
         <translation>
-            <numerusform>%1 / %n 个别名 · %2 个活跃</numerusform>
+            <numerusform>%1 / %n 个别名 · %2 个已启用</numerusform>
         </translation>
     </message>
     <message>

@@ -35,7 +35,7 @@ QString trimmedNumber(double value, int fractionDigits, const QLocale &locale)
 QString formatFileByteCount(qint64 bytes, const QLocale &locale)
 {
     if (bytes == 0)
-        return QCoreApplication::translate("ByteCount", "Zero KB");
+        return QStringLiteral("%1 KB").arg(locale.toString(0));
     // Unsigned, so that the lowest qint64 has a magnitude too.
     const quint64 magnitude = bytes < 0 ? 0 - quint64(bytes) : quint64(bytes);
     if (magnitude < 1000) {

@@ -211,6 +211,15 @@ QString formatTime(const QDateTime &moment, Time precision, const QLocale &local
     return formatWallClock(shown, *pattern, locale);
 }
 
+bool usesTwelveHourClock(const QLocale &locale)
+{
+    // "j" asks for the locale's preferred hour field: "h" or "K" on a 12-hour clock.
+    const auto pattern = bestPattern(QStringLiteral("j"), locale);
+    if (!pattern)
+        return true;
+    return pattern->indexOf(u'h') >= 0 || pattern->indexOf(u'K') >= 0;
+}
+
 QString formatSkeleton(const QDateTime &moment, const QString &skeleton, const QLocale &locale)
 {
     const auto pattern = bestPattern(skeleton, locale);

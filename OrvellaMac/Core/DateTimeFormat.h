@@ -72,6 +72,9 @@ QString formatDay(const QDate &day, const Fields &fields, const QLocale &locale 
 QString formatDayRange(const QDate &first, const QDate &last, const Fields &fields, const QLocale &locale = QLocale());
 // The time of day alone: "9:40 AM", ja "9:40", zh "09:40", ko "오전 9:40".
 QString formatTime(const QDateTime &moment, Time precision = Time::minutes, const QLocale &locale = QLocale());
+// Whether the locale writes the hour of the day on a 12-hour clock ("9 AM", ko "오전 9시") rather
+// than a 24-hour one (ja "9時", zh "9时").
+bool usesTwelveHourClock(const QLocale &locale = QLocale());
 // The moment written with ICU's best pattern for a date-field skeleton such as "MMMd" or
 // "EEEyMMMd"; the building block of the functions above.
 QString formatSkeleton(const QDateTime &moment, const QString &skeleton, const QLocale &locale = QLocale());

@@ -1,5 +1,7 @@
 #include "Formatters.h"
 
+#include "Core/DateTimeFormat.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -229,9 +231,14 @@ QString formatGroupedInteger(qint64 n, const QLocale &locale)
     return grouped.toString(n);
 }
 
-QString formatHourLabel(qint64 hour)
+QString formatHourLabel(qint64 hour, const QLocale &locale)
 {
-    // On a 12-hour clock, as the charts' hour axis reads; each language places its own words.
+    // Qt's "C" locale reads as English here, as in the rest of the interface's texts.
+    if (locale.language() != QLocale::C && !DateTimeFormat::usesTwelveHourClock(locale)) {
+        const QTime time(int((hour % 24 + 24) % 24), 0);
+        return DateTimeFormat::formatSkeleton(QDateTime(QDate(2000, 1, 1), time, Qt::OffsetFromUTC, 0),
+                                              QStringLiteral("H"), locale);
+    }
     const qint64 onClock = hour % 12 == 0 ? 12 : hour % 12;
     return hour < 12 ? FormattersText::tr("%1 AM", "hour of the day").arg(onClock)
                      : FormattersText::tr("%1 PM", "hour of the day").arg(onClock);

@@ -27,8 +27,9 @@ QString formatCostUSD(double dollars);
 QString formatCostCentsUSD(double dollars);
 // Digits with the locale's grouping separators.
 QString formatGroupedInteger(qint64 n, const QLocale &locale = QLocale());
-// "12 AM", "1 AM" ... "12 PM", "1 PM" ...
-QString formatHourLabel(qint64 hour);
+// The hour of the day on the locale's own clock: "12 AM", "1 AM" ... "12 PM", "1 PM" ... on a
+// 12-hour clock (each language placing its own words), "0時" ... "23時" on a 24-hour one.
+QString formatHourLabel(qint64 hour, const QLocale &locale = QLocale());
 // An English weekday name ("Tuesday", as the service names days) in the locale's language;
 // any other text as it is.
 QString localizedWeekdayName(const QString &englishName, const QLocale &locale = QLocale());

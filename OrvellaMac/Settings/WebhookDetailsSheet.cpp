@@ -5,6 +5,7 @@
 #include "UI/Labels.h"
 #include "WebhooksTable.h"
 
+#include "Core/DateTimeFormat.h"
 #include "Core/Narrowing.h"
 #include "Stores/Integrations/WebhooksStore.h"
 #include "UI/WrappingText.h"
@@ -267,9 +268,10 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     if (!webhook.headers.isEmpty())
         addMonospacedRow(tr("Headers"), webhook.headers.join(QLatin1Char('\n')));
     grid->addTextRow(tr("Created By"), detail.creator, detail.creator);
-    const QString created = QLocale().toString(webhook.createdAt.toLocalTime(), QLocale::ShortFormat);
+    // Written as the deliveries' table below writes its times.
+    const QString created = DateTimeFormat::format(webhook.createdAt.toLocalTime(), DateTimeFormat::Kind::shortDateTime);
     grid->addTextRow(tr("Created"), created, created);
-    const QString updated = QLocale().toString(webhook.updatedAt.toLocalTime(), QLocale::ShortFormat);
+    const QString updated = DateTimeFormat::format(webhook.updatedAt.toLocalTime(), DateTimeFormat::Kind::shortDateTime);
     grid->addTextRow(tr("Updated"), updated, updated);
     column->addWidget(grid);
     return summary;

@@ -57,10 +57,8 @@ QString ReportPeriod::title(const QLocale &locale) const
     return QCoreApplication::translate("ReportPeriod", "Week %1, %2").arg(number).arg(year);
 }
 
-QString ReportPeriod::dateRangeText() const
+QString ReportPeriod::dateRangeText(const QLocale &locale) const
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    // fixed format: the period navigator's range tooltip
-    const QString format = QStringLiteral("MMM d, yyyy");
-    return english.toString(firstDay(), format) + QStringLiteral(" - ") + english.toString(lastDay(), format);
+    return DateTimeFormat::formatDay(firstDay(), DateTimeFormat::Kind::mediumDate, locale) + QStringLiteral(" - ")
+        + DateTimeFormat::formatDay(lastDay(), DateTimeFormat::Kind::mediumDate, locale);
 }

@@ -36,8 +36,8 @@ struct ReportPeriod
     Range range(const QTimeZone &zone) const;
     // "March 2026" or "Week 11, 2026".
     QString title(const QLocale &locale) const;
-    // "Mar 9, 2026 - Mar 15, 2026".
-    QString dateRangeText() const;
+    // "Mar 9, 2026 - Mar 15, 2026", the days written as the locale writes them.
+    QString dateRangeText(const QLocale &locale = QLocale()) const;
 
     bool operator==(const ReportPeriod &) const = default;
 };

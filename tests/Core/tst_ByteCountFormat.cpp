@@ -15,7 +15,7 @@ void tst_ByteCountFormat::fileStyle_data()
 {
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("zero spelled out") << qint64(0) << QStringLiteral("Zero KB");
+    QTest::newRow("zero as a count") << qint64(0) << QStringLiteral("0 KB");
     QTest::newRow("one byte") << qint64(1) << QStringLiteral("1 byte");
     QTest::newRow("below a kilobyte") << qint64(999) << QStringLiteral("999 bytes");
     QTest::newRow("kilobytes without fraction") << qint64(1536) << QStringLiteral("2 KB");

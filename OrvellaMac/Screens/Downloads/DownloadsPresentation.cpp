@@ -35,7 +35,7 @@ Badge statusBadge(const DownloadListItem &row, const QDateTime &now)
     using Status = DownloadListItem::Status;
     switch (row.status) {
     case Status::requested:
-        return {DownloadsPresentationText::tr("Requested"), VisualColors::accent(), std::nullopt};
+        return {DownloadsPresentationText::tr("Requested", "a download's state"), VisualColors::accent(), std::nullopt};
     case Status::pending:
         return {DownloadsPresentationText::tr("Processing"), VisualColors::warning(), std::nullopt};
     case Status::success:

@@ -21,7 +21,7 @@ struct Badge
 
 QString rangeText(DownloadListItem::TimeRange range);
 Badge statusBadge(const DownloadListItem &row, const QDateTime &now);
-// The size of a ready export ("Zero KB" for 0 bytes); none for any other status.
+// The size of a ready export ("0 KB" for 0 bytes); none for any other status.
 std::optional<QString> sizeText(const DownloadListItem &row);
 // "50 of 120 exports loaded" while more exist, else "1 export" / "120 exports".
 QString statusSummary(qsizetype loaded, std::optional<qint64> total);

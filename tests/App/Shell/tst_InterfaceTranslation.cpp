@@ -1,7 +1,14 @@
 #include "App/Shell/InterfaceTranslation.h"
+#include "Core/ByteCountFormat.h"
+#include "Core/Formatters.h"
+#include "Screens/Downloads/DownloadsPresentation.h"
 #include "Screens/Rankings/RankingFormat.h"
 #include "Screens/Sessions/SessionsTable.h"
 #include "Settings/PhoneTables.h"
+#include "Stores/AiHistory/AiQueryFormatting.h"
+#include "Stores/Prompts/PromptDayGrouping.h"
+#include "Stores/ReportPeriod.h"
+#include "Stores/ShellAliases/ShellAliasesView.h"
 #include "Stores/Sessions/SessionTitles.h"
 #include "UI/StatusBadge.h"
 
@@ -14,13 +21,17 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 #include <QXmlStreamReader>
 
 namespace InterfaceTranslationTests {
 
 // Texts one English word spells for several meanings, each asked where the application shows it.
-enum class Word { switchedOn, alertState, sessionCount, agentSession, rankingTime };
+enum class Word {
+    switchedOn, alertState, sessionCount, agentSession, rankingTime, downloadRequested, earlierToday, activeAliases,
+    midnight, afternoon, weekRange, shortDuration, longDuration, zeroBytes, someBytes
+};
 
 } // namespace InterfaceTranslationTests
 
@@ -36,6 +47,31 @@ QString shown(Word word)
     case Word::sessionCount: return sessionCountText(1);
     case Word::agentSession: return SessionTitles::brandSessionTitle(AgentBrand::codex);
     case Word::rankingTime: return RankingFormat::valueTitle(RankingMetric::duration);
+    case Word::downloadRequested: {
+        DownloadListItem row;
+        row.status = DownloadListItem::Status::requested;
+        return DownloadsPresentation::statusBadge(row, QDateTime::currentDateTime()).title;
+    }
+    case Word::earlierToday: {
+        const QDateTime now(QDate(2026, 3, 9), QTime(18, 0), QTimeZone::utc());
+        PromptsSessionData morning;
+        morning.startTime = now.addSecs(-6 * 3600);
+        return PromptDayGrouping::buckets({morning}, now, QLocale(), QTimeZone::utc()).front().label;
+    }
+    case Word::activeAliases: {
+        ShellAliasesList list;
+        list.rows.resize(3);
+        list.rows[0].isActive = list.rows[1].isActive = true;
+        list.totalCount = 3;
+        return ShellAliasesView::statusSummary(list, 3);
+    }
+    case Word::midnight: return formatHourLabel(0);
+    case Word::afternoon: return formatHourLabel(15);
+    case Word::weekRange: return ReportPeriod::week(2026, 11).dateRangeText();
+    case Word::shortDuration: return formatAiQueryDuration(999, QLocale());
+    case Word::longDuration: return formatAiQueryDuration(30000, QLocale());
+    case Word::zeroBytes: return formatFileByteCount(0);
+    case Word::someBytes: return formatFileByteCount(2000);
     }
     return {};
 }
@@ -222,6 +258,34 @@ private Q_SLOTS:
         QTest::newRow("zh one session") << QStringLiteral("zh-Hans") << Word::sessionCount << QStringLiteral("1 个会话");
         QTest::newRow("zh agent session") << QStringLiteral("zh-Hans") << Word::agentSession << QStringLiteral("Codex 会话");
         QTest::newRow("zh ranking time") << QStringLiteral("zh-Hans") << Word::rankingTime << QStringLiteral("时长");
+        // A download's state is not the column of the date it was requested on.
+        QTest::newRow("ja requested") << QStringLiteral("ja") << Word::downloadRequested << QStringLiteral("リクエスト済み");
+        QTest::newRow("ko requested") << QStringLiteral("ko") << Word::downloadRequested << QStringLiteral("요청됨");
+        QTest::newRow("zh requested") << QStringLiteral("zh-Hans") << Word::downloadRequested << QStringLiteral("已申请");
+        // The section holds today's earlier sessions, not the days before today.
+        QTest::newRow("ko earlier today") << QStringLiteral("ko") << Word::earlierToday << QStringLiteral("오늘 앞서");
+        // The footer counts what the status capsules beside it call enabled.
+        QTest::newRow("zh active aliases") << QStringLiteral("zh-Hans") << Word::activeAliases
+                                           << QStringLiteral("3 个别名 · 2 个已启用");
+        // Each locale's own clock and date words.
+        QTest::newRow("en midnight") << QStringLiteral("en") << Word::midnight << QStringLiteral("12 AM");
+        QTest::newRow("en afternoon") << QStringLiteral("en") << Word::afternoon << QStringLiteral("3 PM");
+        QTest::newRow("zh midnight") << QStringLiteral("zh-Hans") << Word::midnight << QStringLiteral("0时");
+        QTest::newRow("zh afternoon") << QStringLiteral("zh-Hans") << Word::afternoon << QStringLiteral("15时");
+        QTest::newRow("ja afternoon") << QStringLiteral("ja") << Word::afternoon << QStringLiteral("15時");
+        QTest::newRow("ko afternoon") << QStringLiteral("ko") << Word::afternoon << QStringLiteral("오후 3시");
+        QTest::newRow("en week range") << QStringLiteral("en") << Word::weekRange
+                                       << QStringLiteral("Mar 9, 2026 - Mar 15, 2026");
+        QTest::newRow("ja week range") << QStringLiteral("ja") << Word::weekRange
+                                       << QStringLiteral("2026年3月9日 - 2026年3月15日");
+        // Milliseconds and seconds in the same kind of unit word.
+        QTest::newRow("ko short duration") << QStringLiteral("ko") << Word::shortDuration << QStringLiteral("999밀리초");
+        QTest::newRow("ko long duration") << QStringLiteral("ko") << Word::longDuration << QStringLiteral("30.00초");
+        QTest::newRow("zh short duration") << QStringLiteral("zh-Hans") << Word::shortDuration << QStringLiteral("999 毫秒");
+        // Zero is a count like any other.
+        QTest::newRow("en zero bytes") << QStringLiteral("en") << Word::zeroBytes << QStringLiteral("0 KB");
+        QTest::newRow("ko zero bytes") << QStringLiteral("ko") << Word::zeroBytes << QStringLiteral("0 KB");
+        QTest::newRow("ko some bytes") << QStringLiteral("ko") << Word::someBytes << QStringLiteral("2 KB");
     }
 
     // A word with several meanings is translated by the one it has where it is shown: an

@@ -128,7 +128,7 @@ void tst_DotfilesScreen::outlineWithServiceCounts()
     QCOMPARE(model->rowCount(model->index(0, 0)), 3);
     QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("5"));
     QCOMPARE(model->index(0, 1, model->index(0, 0)).data().toString(), QString()); // no count on files
-    QCOMPARE(model->index(3, 2).data().toString(), QStringLiteral("Zero KB"));
+    QCOMPARE(model->index(3, 2).data().toString(), QStringLiteral("0 KB"));
     QCOMPARE(model->index(1, 2).data().toString(), QStringLiteral("1 KB"));
     QVERIFY(!m_screen->treeView()->isExpanded(model->index(0, 0)));
     m_screen->treeView()->expandAll();

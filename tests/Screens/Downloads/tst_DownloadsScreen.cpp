@@ -176,8 +176,8 @@ void tst_DownloadsScreen::badgeAndSize_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("help");
     QTest::addColumn<QString>("size");
-    QTest::newRow("ready") << Status::success << qint64(604799) << "" << "Ready" << "" << "Zero KB";
-    QTest::newRow("expired at exactly 7 days") << Status::success << qint64(604800) << "" << "Expired" << "" << "Zero KB";
+    QTest::newRow("ready") << Status::success << qint64(604799) << "" << "Ready" << "" << "0 KB";
+    QTest::newRow("expired at exactly 7 days") << Status::success << qint64(604800) << "" << "Expired" << "" << "0 KB";
     QTest::newRow("failed without reason") << Status::failed << qint64(1) << "" << "Failed" << "The export failed." << "";
     QTest::newRow("failed with reason") << Status::failed << qint64(1) << "Disk full" << "Failed" << "Disk full" << "";
     QTest::newRow("pending") << Status::pending << qint64(1) << "" << "Processing" << "" << "";

@@ -50,7 +50,7 @@ private Q_SLOTS:
         QTest::addColumn<Column>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("tone");
-        QTest::newRow("ready size") << Status::success << "" << qint64(60) << Column::size << "Zero KB" << 0;
+        QTest::newRow("ready size") << Status::success << "" << qint64(60) << Column::size << "0 KB" << 0;
         QTest::newRow("failed size") << Status::failed << "" << qint64(60) << Column::size << "—" << 2;
         QTest::newRow("failed expiry") << Status::failed << "" << qint64(60) << Column::expires << "—" << 2;
         QTest::newRow("expired expiry") << Status::success << "" << qint64(604800) << Column::expires << "" << 1;
