@@ -4170,6 +4170,10 @@
         <translation>Orvella へようこそ</translation>
     </message>
     <message>
+        <source>Set Up This Computer</source>
+        <translation>このコンピューターをセットアップ</translation>
+    </message>
+    <message>
         <source>%1 — Orvella</source>
         <translation>%1 — Orvella</translation>
     </message>

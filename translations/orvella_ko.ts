@@ -4170,6 +4170,10 @@
         <translation>Orvella에 오신 것을 환영합니다</translation>
     </message>
     <message>
+        <source>Set Up This Computer</source>
+        <translation>이 컴퓨터 설정</translation>
+    </message>
+    <message>
         <source>%1 — Orvella</source>
         <translation>%1 — Orvella</translation>
     </message>

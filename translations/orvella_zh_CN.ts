@@ -4170,6 +4170,10 @@
         <translation>欢迎使用 Orvella</translation>
     </message>
     <message>
+        <source>Set Up This Computer</source>
+        <translation>设置本机</translation>
+    </message>
+    <message>
         <source>%1 — Orvella</source>
         <translation>%1 — Orvella</translation>
     </message>

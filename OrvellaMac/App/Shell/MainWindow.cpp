@@ -118,6 +118,8 @@ void MainWindow::syncTitle()
         setWindowTitle(workspace->title);
     else if (m_root->phase() == MainWindowRoot::Phase::signIn)
         setWindowTitle(tr("Welcome to Orvella"));
+    else if (m_root->phase() == MainWindowRoot::Phase::setup)
+        setWindowTitle(tr("Set Up This Computer"));
     else if (const auto screen = FocusedValues::of(this)->screenTitle();
              screen && !screen->isEmpty() && m_root->phase() == MainWindowRoot::Phase::ready)
         setWindowTitle(tr("%1 — Orvella").arg(*screen));

@@ -24,6 +24,7 @@
 #include "UI/SymbolIcon.h"
 #include "UI/SharedVocabulary.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -119,6 +120,20 @@ void SetupAssistantView::paintEvent(QPaintEvent *)
     painter.setClipPath(shape);
     painter.fillRect(QRectF(0, 0, sidebarWidth, height()), Palette::color(Palette::wellBackground, palette));
     painter.fillRect(QRectF(sidebarWidth, 0, 1, height()), Palette::color(Palette::cardBorder, palette));
+}
+
+void SetupAssistantView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The Return shortcuts answer only while the focus is inside: the view opens with it on the
+    // main button (on the view itself while that button waits), so Return works at once.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return;
+    if (m_primary->isEnabled())
+        m_primary->setFocus(Qt::OtherFocusReason);
+    else
+        setFocus(Qt::OtherFocusReason);
 }
 
 void SetupAssistantView::changeEvent(QEvent *event)

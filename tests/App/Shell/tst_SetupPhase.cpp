@@ -79,6 +79,8 @@ private Q_SLOTS:
     {
         MainWindow *main = openInSetupPhase();
         QVERIFY(main);
+        // The assistant's window is titled for what it does, not with the application's name.
+        QCOMPARE(main->windowTitle(), QStringLiteral("Set Up This Computer"));
         // The card keeps its size in the middle of a larger window.
         main->resize(1300, 900);
         auto *assistant = main->findChild<SetupAssistantView *>();

@@ -151,16 +151,24 @@ private Q_SLOTS:
     void returnPressesTheMainButton_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("return") << int(Qt::Key_Return);
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+        // Whether the person moved the focus first: at launch nothing was focused yet, and the
+        // window-scoped shortcut answered no key until Tab was pressed.
+        QTest::addColumn<bool>("focusMoved");
+        QTest::newRow("return") << int(Qt::Key_Return) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("return at launch") << int(Qt::Key_Return) << false;
     }
     void returnPressesTheMainButton()
     {
         QFETCH(int, key);
+        QFETCH(bool, focusMoved);
         auto view = makeView();
         QApplication::setActiveWindow(view.get());
         QVERIFY(QTest::qWaitForWindowActive(view.get()));
-        child<QPushButton>(*view, "setupSkip")->setFocus();
+        if (focusMoved)
+            child<QPushButton>(*view, "setupSkip")->setFocus();
+        else
+            QCOMPARE(QApplication::focusWidget(), child<QPushButton>(*view, "setupPrimary"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(setup().isInstalling());
         QTRY_VERIFY_WITH_TIMEOUT(!setup().isInstalling(), 10000);
