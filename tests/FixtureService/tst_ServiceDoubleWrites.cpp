@@ -186,6 +186,31 @@ private Q_SLOTS:
         QCOMPARE(at(operation(query, queryVariables), readPath), wanted);
     }
 
+    // The demo account is one person wherever a screen asks about it: a profile's badge agrees
+    // with the signed-in user's own badges, and its rank is the person's place on the board.
+    void profilesAgreeWithTheBoardAndTheBadges_data()
+    {
+        QTest::addColumn<QString>("login");
+        QTest::addColumn<int>("place");
+        QTest::newRow("the signed-in user") << QStringLiteral("mchen") << 7;
+        QTest::newRow("the board's first") << QStringLiteral("pnatarajan") << 1;
+        QTest::newRow("someone further down") << QStringLiteral("dfischer") << 8;
+    }
+    void profilesAgreeWithTheBoardAndTheBadges()
+    {
+        QFETCH(QString, login);
+        QFETCH(int, place);
+        const QJsonValue board = at(operation(QStringLiteral("FetchRanking"), "{}"), QStringLiteral("data.ranking.edges"));
+        QCOMPARE(at(board.toArray().at(place - 1), QStringLiteral("login")).toString(), login);
+        const QJsonObject profile = operation(QStringLiteral("FetchPublicProfile"), "{\"login\":\"" + login.toUtf8() + "\"}");
+        const QJsonValue badge = at(profile, QStringLiteral("data.fetchUser.badgeData"));
+        QCOMPARE(at(badge, QStringLiteral("rank")).toInt(), place);
+        if (login != QLatin1String("mchen"))
+            return;
+        const QJsonValue own = at(operation(QStringLiteral("FetchUserBadges"), "{}"), QStringLiteral("data.fetchUser.badgeData"));
+        QCOMPARE(badge, own);
+    }
+
     // Teams the user joins or creates are teams FetchTeam finds, with the user in them.
     void joinedAndCreatedTeamsHaveDetails_data()
     {

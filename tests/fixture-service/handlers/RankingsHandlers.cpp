@@ -2,7 +2,8 @@
 // boards of tokens and cost differ by "clientType" (the Codex board lists the same people in
 // another order, with larger token counts and smaller costs), and FetchPublicProfile answers
 // for the login it is asked about (with the name, id and avatar the global board gives that
-// login), refusing the private login "QuietDev" as the service does.
+// login, and the badge rank of its place on that board), refusing the private login "QuietDev" as
+// the service does.
 
 #include "BuiltInHandlers.h"
 #include "FixtureList.h"
@@ -43,18 +44,39 @@ QJsonObject codexBoard(QJsonObject body, const QString &connection, double facto
     return body;
 }
 
-// The global board's entry for `login`, or nothing when the board does not list it.
-QJsonObject rankedPerson(const ServiceDouble &service, const QString &login)
+struct RankedPerson
+{
+    QJsonObject person;
+    int place = 0; // 1 for the board's first
+};
+
+// The global board's entry for `login` and its place there, or nothing when the board does not
+// list it.
+RankedPerson rankedPerson(const ServiceDouble &service, const QString &login)
 {
     const QJsonArray edges = ServiceDoubleHandlers::valueAt(service.fixture(QStringLiteral("FetchRanking")),
                                                             {QStringLiteral("data"), QStringLiteral("ranking"), QStringLiteral("edges")})
                                  .toArray();
-    for (const QJsonValue &edge : edges) {
-        const QJsonObject person = edge.toObject();
+    for (qsizetype i = 0; i < edges.size(); ++i) {
+        const QJsonObject person = edges.at(i).toObject();
         if (person.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0)
-            return person;
+            return {person, int(i + 1)};
     }
     return {};
+}
+
+// The badge the profile shows: the signed-in user's own badge data (what Badges shows) for
+// their login, else the fixture's with the rank of the person's place on the board.
+QJsonObject badgeFor(const ServiceDouble &service, const QString &login, const RankedPerson &ranked, QJsonObject badge)
+{
+    const QJsonObject own = ServiceDoubleHandlers::valueAt(service.fixture(QStringLiteral("FetchUserBadges")),
+                                                           {QStringLiteral("data"), QStringLiteral("fetchUser")})
+                                .toObject();
+    if (own.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0)
+        return own.value(QStringLiteral("badgeData")).toObject();
+    if (ranked.place > 0)
+        badge.insert(QStringLiteral("rank"), ranked.place);
+    return badge;
 }
 
 std::optional<QJsonObject> byClientType(ServiceDouble::OperationCall &call, const QString &connection, double factor)
@@ -89,7 +111,8 @@ const ServiceDoubleHandlers::Registration publicProfile(
                 user.value(QStringLiteral("login")).toString().compare(login, Qt::CaseInsensitive) == 0;
             user.insert(QStringLiteral("login"), login);
             // Someone the boards list is shown as the boards show them.
-            const QJsonObject person = rankedPerson(call.service, login);
+            const RankedPerson ranked = rankedPerson(call.service, login);
+            const QJsonObject &person = ranked.person;
             for (const char *key : {"id", "name", "avatar"}) {
                 const QString field = QString::fromLatin1(key);
                 if (person.contains(field))
@@ -98,6 +121,8 @@ const ServiceDoubleHandlers::Registration publicProfile(
             // The fixture's website is its own person's: someone else has none.
             if (!person.isEmpty() && !fixturePerson)
                 user.insert(QStringLiteral("url"), QString());
+            user.insert(QStringLiteral("badgeData"),
+                        badgeFor(call.service, login, ranked, user.value(QStringLiteral("badgeData")).toObject()));
         }
         data.insert(QStringLiteral("fetchUser"), user);
         body.insert(QStringLiteral("data"), data);
