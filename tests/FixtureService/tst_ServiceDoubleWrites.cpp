@@ -211,6 +211,24 @@ private Q_SLOTS:
         QCOMPARE(badge, own);
     }
 
+    // A month's report is a month's throughout: its dates are the month's, and its count agrees
+    // with the aggregated range and with the count its summary tells.
+    void aMonthlyReportAgreesWithItself()
+    {
+        const QJsonObject answer = operation(
+            QStringLiteral("FetchUserAggregatedRange"),
+            R"({"reportFilter":{"type":"monthly","year":2026,"number":12},"range":{},"activityFilter":{}})");
+        const QJsonValue report = at(answer, QStringLiteral("data.fetchUser.analyze.report"));
+        QCOMPARE(at(report, QStringLiteral("type")).toString(), QStringLiteral("monthly"));
+        QCOMPARE(at(report, QStringLiteral("startDate")).toString(), QStringLiteral("2026-12-01"));
+        QCOMPARE(at(report, QStringLiteral("endDate")).toString(), QStringLiteral("2026-12-31"));
+        const int commands = at(report, QStringLiteral("totalCommands")).toInt();
+        QCOMPARE(at(answer, QStringLiteral("data.fetchUser.aggregatedByDateRange.totalCommands")).toInt(), commands);
+        const QString summary = at(report, QStringLiteral("aiSummary")).toString();
+        QVERIFY2(summary.contains(QLocale(QLocale::English).toString(commands)) && !summary.contains(QStringLiteral("week")),
+                 qPrintable(summary));
+    }
+
     // Teams the user joins or creates are teams FetchTeam finds, with the user in them.
     void joinedAndCreatedTeamsHaveDetails_data()
     {
