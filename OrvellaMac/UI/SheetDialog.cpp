@@ -131,6 +131,12 @@ QWidget *SheetDialog::firstField(QWidget *root)
 void SheetDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // A sheet's multi-line fields pass Tab on, as its one-line fields do: a tab typed into them
+    // would go out with what the sheet sends, and the footer's buttons would never be reached.
+    for (auto *editor : findChildren<QPlainTextEdit *>())
+        editor->setTabChangesFocus(true);
+    for (auto *editor : findChildren<QTextEdit *>())
+        editor->setTabChangesFocus(true);
     // Once: a sheet shown again after being hidden keeps the field the user left.
     if (!m_focusPlaced && !event->spontaneous()) {
         m_focusPlaced = true;

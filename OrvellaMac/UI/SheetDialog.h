@@ -12,7 +12,8 @@ class QPushButton;
 // The base of every window-modal sheet: when it first shows, the keyboard focus is in its first
 // field, so typed letters land there and a Space cannot press a button of the sheet (or, through
 // it, of the window behind). Without a field the default button takes the focus, so no other
-// button swallows Return. Return presses the default button and Escape cancels, as in any
+// button swallows Return. Its multi-line fields pass Tab on to the next field, as one-line fields
+// do. Return presses the default button and Escape cancels, as in any
 // QDialog. Texts set through keepTranslated() follow a change of the interface language while
 // the sheet stays open, keeping what the user typed and chose. The sheet's creator owns it.
 class SheetDialog : public QDialog

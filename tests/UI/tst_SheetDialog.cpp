@@ -1,7 +1,10 @@
 #include "UI/SheetDialog.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +26,27 @@ public:
     QPushButton *done;
 };
 
+// A sheet whose fields are a plain-text and a rich-text editor, above its Done button.
+class EditorSheet : public SheetDialog
+{
+public:
+    EditorSheet()
+    {
+        auto *column = new QVBoxLayout(this);
+        plain = new QPlainTextEdit(this);
+        rich = new QTextEdit(this);
+        column->addWidget(plain);
+        column->addWidget(rich);
+        auto *row = new QHBoxLayout;
+        column->addLayout(row);
+        done = addDoneButton(row);
+    }
+
+    QPlainTextEdit *plain;
+    QTextEdit *rich;
+    QPushButton *done;
+};
+
 } // namespace
 
 class tst_SheetDialog : public QObject
@@ -32,6 +56,7 @@ class tst_SheetDialog : public QObject
 private Q_SLOTS:
     void doneButtonAccepts_data();
     void doneButtonAccepts();
+    void tabLeavesTextEditors();
 };
 
 void tst_SheetDialog::doneButtonAccepts_data()
@@ -62,6 +87,24 @@ void tst_SheetDialog::doneButtonAccepts()
         QTest::mouseClick(sheet.done, Qt::LeftButton);
     QCOMPARE(accepted.size(), 1);
     QCOMPARE(sheet.result(), int(QDialog::Accepted));
+}
+
+// Tab in a sheet's multi-line field moves on instead of typing a tab into what the sheet sends,
+// so the footer's buttons are reached forward.
+void tst_SheetDialog::tabLeavesTextEditors()
+{
+    EditorSheet sheet;
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QVERIFY(QTest::qWaitForWindowActive(&sheet));
+    QCOMPARE(QApplication::focusWidget(), sheet.plain);
+    QTest::keyClicks(sheet.plain, QStringLiteral("X-Key: 1"));
+    QTest::keyClick(sheet.plain, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sheet.rich);
+    QTest::keyClick(sheet.rich, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sheet.done);
+    QCOMPARE(sheet.plain->toPlainText(), QStringLiteral("X-Key: 1"));
+    QVERIFY(sheet.rich->toPlainText().isEmpty());
 }
 
 QTEST_MAIN(tst_SheetDialog)
