@@ -1,6 +1,8 @@
 #include "ToolbarOverflow.h"
 
 #include <QAbstractButton>
+#include <QActionGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QLayout>
 #include <QMenu>
@@ -83,6 +85,9 @@ void ToolbarOverflow::fill()
     for (const QPointer<QAction> &standIn : m_standIns)
         delete standIn.data();
     m_standIns.clear();
+    for (const QPointer<QMenu> &items : m_standInMenus)
+        delete items.data();
+    m_standInMenus.clear();
     addEntries(overflowActions());
 }
 
@@ -94,6 +99,8 @@ void ToolbarOverflow::addEntries(const QList<QAction *> &entries)
 
 QList<QAction *> ToolbarOverflow::standInsFor(QWidget *widget)
 {
+    if (auto *choice = qobject_cast<QComboBox *>(widget))
+        return {standInForChoice(choice)};
     if (qobject_cast<QAbstractButton *>(widget))
         return {standInFor(widget)};
     QList<QAction *> standIns;
@@ -121,6 +128,32 @@ QAction *ToolbarOverflow::standInFor(QWidget *widget)
         });
     }
     m_standIns.emplace_back(standIn);
+    return standIn;
+}
+
+QAction *ToolbarOverflow::standInForChoice(QComboBox *choice)
+{
+    // A pop-up choice (a period picker) as a submenu of its items, the current one checked;
+    // choosing one is what choosing it in the pop-up does.
+    const QString title = choice->toolTip().isEmpty() ? choice->accessibleName() : choice->toolTip();
+    auto *items = new QMenu(title, menu());
+    auto *group = new QActionGroup(items);
+    for (int index = 0; index < choice->count(); ++index) {
+        QAction *item = items->addAction(choice->itemIcon(index), choice->itemText(index));
+        item->setCheckable(true);
+        item->setChecked(index == choice->currentIndex());
+        group->addAction(item);
+        connect(item, &QAction::triggered, choice, [target = QPointer(choice), index] {
+            if (!target || index >= target->count())
+                return;
+            target->setCurrentIndex(index);
+            Q_EMIT target->activated(index);
+            Q_EMIT target->textActivated(target->itemText(index));
+        });
+    }
+    QAction *standIn = items->menuAction();
+    standIn->setEnabled(choice->isEnabled());
+    m_standInMenus.emplace_back(items);
     return standIn;
 }
 

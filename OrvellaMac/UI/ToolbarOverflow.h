@@ -6,6 +6,7 @@
 #include <vector>
 
 class QAction;
+class QComboBox;
 class QMenu;
 class QToolBar;
 class QToolButton;
@@ -15,8 +16,8 @@ class QWidget;
 // plain actions that left the bar but leaves out the items that are widgets, and greys the button
 // when only those left; this fills the menu, as it opens, with all of them in the bar's order: a
 // menu button as a submenu of its own menu, a button as an item that presses it, a group of buttons
-// as one entry per button. A widget with no button in it (a search field) has no entry. Owned by
-// the tool bar.
+// as one entry per button, a pop-up choice as a submenu of its items. A widget with no button or
+// choice in it (a search field) has no entry. Owned by the tool bar.
 class ToolbarOverflow : public QObject
 {
     Q_OBJECT
@@ -38,10 +39,12 @@ private:
     void addEntries(const QList<QAction *> &entries);
     QList<QAction *> standInsFor(QWidget *widget);
     QAction *standInFor(QWidget *button);
+    QAction *standInForChoice(QComboBox *choice);
     bool widgetsLeftTheBar() const;
     void enableForWidgets();
 
     QToolBar *m_toolbar;
     QPointer<QToolButton> m_extension;
     std::vector<QPointer<QAction>> m_standIns;
+    std::vector<QPointer<QMenu>> m_standInMenus;
 };

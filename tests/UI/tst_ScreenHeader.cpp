@@ -4,6 +4,7 @@
 #include "UI/ScreenHeader.h"
 #include "UI/ToolbarOverflow.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -86,7 +87,8 @@ private Q_SLOTS:
         QTest::newRow("all on the bar") << 900 << QStringList();
         QTest::newRow("the menus and the rest left") << 420
                                                      << QStringList{QStringLiteral("Hosts"), QStringLiteral("Shells"),
-                                                                    QStringLiteral("Export"), QStringLiteral("Refresh")};
+                                                                    QStringLiteral("Export"), QStringLiteral("Date Range"),
+                                                                    QStringLiteral("Refresh")};
     }
 
     // Qt's "››" menu listed the actions that left the bar but not the items that are widgets, and
@@ -117,6 +119,12 @@ private Q_SLOTS:
         exportButton->setText(QStringLiteral("Export"));
         QSignalSpy exports(exportButton, &QToolButton::clicked);
         header->addToolWidget(exportButton);
+        // A period picker: left out of the menu, the period could not be changed at all.
+        auto *range = new QComboBox;
+        range->setToolTip(QStringLiteral("Date Range"));
+        range->addItems({QStringLiteral("Last 7 Days"), QStringLiteral("Last 30 Days")});
+        QSignalSpy chosen(range, &QComboBox::activated);
+        header->addToolWidget(range);
         auto *refresh = new RefreshCommandModifier(&screen, []() -> QCoro::Task<> { co_return; });
         header->setRefresh(refresh);
         auto *layout = new QVBoxLayout(&screen);
@@ -142,9 +150,17 @@ private Q_SLOTS:
         const QList<QAction *> entries = overflowing->menu()->actions();
         QCOMPARE(entries.at(0)->menu(), options.at(0));
         QCOMPARE(entries.at(1)->menu(), options.at(1));
-        QCOMPARE(entries.at(3), refresh->action());
+        QCOMPARE(entries.at(4), refresh->action());
         entries.at(2)->trigger();
         QCOMPARE(exports.size(), 1);
+        QMenu *periods = entries.at(3)->menu();
+        QVERIFY(periods);
+        QCOMPARE(periods->actions().size(), 2);
+        QVERIFY(periods->actions().at(0)->isChecked());
+        periods->actions().at(1)->trigger();
+        QCOMPARE(range->currentIndex(), 1);
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 1);
     }
 };
 

@@ -15,6 +15,8 @@
 #include "DoubleAppFixture.h"
 #include "ScreenshotAppearance.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QMenu>
 #include <QTest>
 #include <QToolBar>
@@ -58,6 +60,28 @@ QStringList idleToggles(QWidget *window)
     return faults;
 }
 
+// What a person finds a tool bar item by: a plain action's text, a pop-up choice's tooltip, each
+// button's text (or tooltip) of a button or a group of them; a search field is typed into, not
+// chosen, and has none.
+QStringList itemTitles(QAction *action, QWidget *item)
+{
+    if (!item)
+        return {action->text()};
+    if (auto *choice = qobject_cast<QComboBox *>(item))
+        return {choice->toolTip()};
+    QList<QAbstractButton *> buttons;
+    if (auto *button = qobject_cast<QAbstractButton *>(item))
+        buttons.append(button);
+    else
+        buttons = item->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    QStringList titles;
+    for (QAbstractButton *button : buttons) {
+        if (!button->isHidden())
+            titles.append(button->text().isEmpty() ? button->toolTip() : button->text());
+    }
+    return titles;
+}
+
 // Every shown screen header's "››" button works when it shows, and its menu offers each item
 // that left the bar.
 QStringList unreachableToolbarItems(QWidget *window)
@@ -83,6 +107,18 @@ QStringList unreachableToolbarItems(QWidget *window)
         Q_EMIT overflow->menu()->aboutToShow();
         if (overflow->menu()->actions().isEmpty())
             faults.append(header->title() + QStringLiteral(": the overflow menu is empty"));
+        QStringList offered;
+        for (const QAction *entry : overflow->menu()->actions())
+            offered.append(entry->text());
+        for (QAction *action : items) {
+            QWidget *item = header->toolbar()->widgetForAction(action);
+            if (!action->isVisible() || action->isSeparator() || (item && !item->isHidden()))
+                continue;
+            for (const QString &title : itemTitles(action, item)) {
+                if (!offered.contains(title))
+                    faults.append(header->title() + QStringLiteral(": \"%1\" left the bar and is not in the overflow").arg(title));
+            }
+        }
     }
     return faults;
 }
