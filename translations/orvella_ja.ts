@@ -7360,74 +7360,6 @@
         <source>This session has no timeline events.</source>
         <translation>このセッションにはタイムラインのイベントがありません。</translation>
     </message>
-    <message>
-        <source>Event Categories (%1–%2)</source>
-        <translation>イベントのカテゴリ (%1–%2)</translation>
-    </message>
-    <message>
-        <source>Filter loaded events</source>
-        <translation>読み込み済みのイベントを絞り込む</translation>
-    </message>
-    <message>
-        <source>View Options</source>
-        <translation>表示オプション</translation>
-    </message>
-    <message>
-        <source>Show Time Offsets</source>
-        <translation>経過時間を表示</translation>
-    </message>
-    <message>
-        <source>Expand All Turns</source>
-        <translation>すべてのターンを展開</translation>
-    </message>
-    <message>
-        <source>Collapse All Turns</source>
-        <translation>すべてのターンを折りたたむ</translation>
-    </message>
-    <message>
-        <source>No Matching Events Loaded Yet</source>
-        <translation>一致するイベントはまだ読み込まれていません</translation>
-    </message>
-    <message>
-        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
-        <translation>タイムラインの一部のみ読み込まれています。検索を続けるには、さらにイベントを読み込んでください。</translation>
-    </message>
-    <message>
-        <source>Load More</source>
-        <translation>さらに読み込む</translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation>「%1」の結果なし</translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation>スペルを確認するか、別のキーワードで検索してください。</translation>
-    </message>
-    <message>
-        <source>No Events in These Categories</source>
-        <translation>これらのカテゴリのイベントはありません</translation>
-    </message>
-    <message>
-        <source>Show All Categories</source>
-        <translation>すべてのカテゴリを表示</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 件のイベント</translation>
-    </message>
-    <message numerus="yes">
-        <source>%L1 of %Ln events loaded</source>
-        <translation>
-            <numerusform>%Ln 件中 %L1 件のイベントを読み込み済み</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln events</source>
-        <translation>
-            <numerusform>%Ln 件のイベント</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SessionTitles</name>
@@ -9948,6 +9880,33 @@
     </message>
 </context>
 <context>
+    <name>TimelineHeader</name>
+    <message>
+        <source>Event Categories (%1–%2)</source>
+        <translation>イベントのカテゴリ (%1–%2)</translation>
+    </message>
+    <message>
+        <source>Filter loaded events</source>
+        <translation>読み込み済みのイベントを絞り込む</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>表示オプション</translation>
+    </message>
+    <message>
+        <source>Show Time Offsets</source>
+        <translation>経過時間を表示</translation>
+    </message>
+    <message>
+        <source>Expand All Turns</source>
+        <translation>すべてのターンを展開</translation>
+    </message>
+    <message>
+        <source>Collapse All Turns</source>
+        <translation>すべてのターンを折りたたむ</translation>
+    </message>
+</context>
+<context>
     <name>TimelineInspector</name>
     <message>
         <source>Session Start</source>
@@ -10033,6 +9992,37 @@
     </message>
 </context>
 <context>
+    <name>TimelineNothingVisibleView</name>
+    <message>
+        <source>Load More</source>
+        <translation>さらに読み込む</translation>
+    </message>
+    <message>
+        <source>Show All Categories</source>
+        <translation>すべてのカテゴリを表示</translation>
+    </message>
+    <message>
+        <source>No Matching Events Loaded Yet</source>
+        <translation>一致するイベントはまだ読み込まれていません</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>「%1」の結果なし</translation>
+    </message>
+    <message>
+        <source>No Events in These Categories</source>
+        <translation>これらのカテゴリのイベントはありません</translation>
+    </message>
+    <message>
+        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
+        <translation>タイムラインの一部のみ読み込まれています。検索を続けるには、さらにイベントを読み込んでください。</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>スペルを確認するか、別のキーワードで検索してください。</translation>
+    </message>
+</context>
+<context>
     <name>TimelineSkeleton</name>
     <message>
         <source>Loading</source>
@@ -10041,6 +10031,25 @@
     <message>
         <source>A one-line summary of what this event did</source>
         <translation>このイベントで行われた処理の 1 行の要約</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTableRegion</name>
+    <message numerus="yes">
+        <source>%L1 of %Ln events loaded</source>
+        <translation>
+            <numerusform>%Ln 件中 %L1 件のイベントを読み込み済み</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event</source>
+        <translation>1 件のイベント</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln events</source>
+        <translation>
+            <numerusform>%Ln 件のイベント</numerusform>
+        </translation>
     </message>
 </context>
 <context>

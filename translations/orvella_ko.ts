@@ -7360,74 +7360,6 @@
         <source>This session has no timeline events.</source>
         <translation>이 세션에는 타임라인 이벤트가 없습니다.</translation>
     </message>
-    <message>
-        <source>Event Categories (%1–%2)</source>
-        <translation>이벤트 카테고리(%1–%2)</translation>
-    </message>
-    <message>
-        <source>Filter loaded events</source>
-        <translation>불러온 이벤트 필터링</translation>
-    </message>
-    <message>
-        <source>View Options</source>
-        <translation>보기 옵션</translation>
-    </message>
-    <message>
-        <source>Show Time Offsets</source>
-        <translation>경과 시간 표시</translation>
-    </message>
-    <message>
-        <source>Expand All Turns</source>
-        <translation>모든 턴 펼치기</translation>
-    </message>
-    <message>
-        <source>Collapse All Turns</source>
-        <translation>모든 턴 접기</translation>
-    </message>
-    <message>
-        <source>No Matching Events Loaded Yet</source>
-        <translation>불러온 이벤트 중 일치하는 항목 없음</translation>
-    </message>
-    <message>
-        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
-        <translation>타임라인의 일부만 불러왔습니다. 계속 찾으려면 이벤트를 더 불러오세요.</translation>
-    </message>
-    <message>
-        <source>Load More</source>
-        <translation>더 불러오기</translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation>‘%1’에 대한 결과 없음</translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation>철자를 확인하거나 다른 검색어로 검색해 보세요.</translation>
-    </message>
-    <message>
-        <source>No Events in These Categories</source>
-        <translation>이 카테고리에 이벤트 없음</translation>
-    </message>
-    <message>
-        <source>Show All Categories</source>
-        <translation>모든 카테고리 보기</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>이벤트 1개</translation>
-    </message>
-    <message numerus="yes">
-        <source>%L1 of %Ln events loaded</source>
-        <translation>
-            <numerusform>이벤트 %Ln개 중 %L1개 불러옴</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln events</source>
-        <translation>
-            <numerusform>이벤트 %Ln개</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SessionTitles</name>
@@ -9948,6 +9880,33 @@
     </message>
 </context>
 <context>
+    <name>TimelineHeader</name>
+    <message>
+        <source>Event Categories (%1–%2)</source>
+        <translation>이벤트 카테고리(%1–%2)</translation>
+    </message>
+    <message>
+        <source>Filter loaded events</source>
+        <translation>불러온 이벤트 필터링</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>보기 옵션</translation>
+    </message>
+    <message>
+        <source>Show Time Offsets</source>
+        <translation>경과 시간 표시</translation>
+    </message>
+    <message>
+        <source>Expand All Turns</source>
+        <translation>모든 턴 펼치기</translation>
+    </message>
+    <message>
+        <source>Collapse All Turns</source>
+        <translation>모든 턴 접기</translation>
+    </message>
+</context>
+<context>
     <name>TimelineInspector</name>
     <message>
         <source>Session Start</source>
@@ -10033,6 +9992,37 @@
     </message>
 </context>
 <context>
+    <name>TimelineNothingVisibleView</name>
+    <message>
+        <source>Load More</source>
+        <translation>더 불러오기</translation>
+    </message>
+    <message>
+        <source>Show All Categories</source>
+        <translation>모든 카테고리 보기</translation>
+    </message>
+    <message>
+        <source>No Matching Events Loaded Yet</source>
+        <translation>불러온 이벤트 중 일치하는 항목 없음</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>‘%1’에 대한 결과 없음</translation>
+    </message>
+    <message>
+        <source>No Events in These Categories</source>
+        <translation>이 카테고리에 이벤트 없음</translation>
+    </message>
+    <message>
+        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
+        <translation>타임라인의 일부만 불러왔습니다. 계속 찾으려면 이벤트를 더 불러오세요.</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>철자를 확인하거나 다른 검색어로 검색해 보세요.</translation>
+    </message>
+</context>
+<context>
     <name>TimelineSkeleton</name>
     <message>
         <source>Loading</source>
@@ -10041,6 +10031,25 @@
     <message>
         <source>A one-line summary of what this event did</source>
         <translation>이 이벤트에서 수행한 작업의 한 줄 요약</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTableRegion</name>
+    <message numerus="yes">
+        <source>%L1 of %Ln events loaded</source>
+        <translation>
+            <numerusform>이벤트 %Ln개 중 %L1개 불러옴</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event</source>
+        <translation>이벤트 1개</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln events</source>
+        <translation>
+            <numerusform>이벤트 %Ln개</numerusform>
+        </translation>
     </message>
 </context>
 <context>

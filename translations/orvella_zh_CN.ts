@@ -7360,74 +7360,6 @@
         <source>This session has no timeline events.</source>
         <translation>此会话没有时间线事件。</translation>
     </message>
-    <message>
-        <source>Event Categories (%1–%2)</source>
-        <translation>事件类别（%1–%2）</translation>
-    </message>
-    <message>
-        <source>Filter loaded events</source>
-        <translation>筛选已加载的事件</translation>
-    </message>
-    <message>
-        <source>View Options</source>
-        <translation>显示选项</translation>
-    </message>
-    <message>
-        <source>Show Time Offsets</source>
-        <translation>显示时间偏移</translation>
-    </message>
-    <message>
-        <source>Expand All Turns</source>
-        <translation>展开所有轮次</translation>
-    </message>
-    <message>
-        <source>Collapse All Turns</source>
-        <translation>折叠所有轮次</translation>
-    </message>
-    <message>
-        <source>No Matching Events Loaded Yet</source>
-        <translation>已加载的事件中暂无匹配项</translation>
-    </message>
-    <message>
-        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
-        <translation>时间线仅加载了一部分。加载更多事件以继续查找。</translation>
-    </message>
-    <message>
-        <source>Load More</source>
-        <translation>加载更多</translation>
-    </message>
-    <message>
-        <source>No Results for “%1”</source>
-        <translation>没有“%1”的结果</translation>
-    </message>
-    <message>
-        <source>Check the spelling or try a new search.</source>
-        <translation>请检查拼写或尝试新的搜索。</translation>
-    </message>
-    <message>
-        <source>No Events in These Categories</source>
-        <translation>这些类别中没有事件</translation>
-    </message>
-    <message>
-        <source>Show All Categories</source>
-        <translation>显示所有类别</translation>
-    </message>
-    <message>
-        <source>1 event</source>
-        <translation>1 个事件</translation>
-    </message>
-    <message numerus="yes">
-        <source>%L1 of %Ln events loaded</source>
-        <translation>
-            <numerusform>已加载 %L1 个事件（共 %Ln 个）</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln events</source>
-        <translation>
-            <numerusform>%Ln 个事件</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>SessionTitles</name>
@@ -9948,6 +9880,33 @@
     </message>
 </context>
 <context>
+    <name>TimelineHeader</name>
+    <message>
+        <source>Event Categories (%1–%2)</source>
+        <translation>事件类别（%1–%2）</translation>
+    </message>
+    <message>
+        <source>Filter loaded events</source>
+        <translation>筛选已加载的事件</translation>
+    </message>
+    <message>
+        <source>View Options</source>
+        <translation>显示选项</translation>
+    </message>
+    <message>
+        <source>Show Time Offsets</source>
+        <translation>显示时间偏移</translation>
+    </message>
+    <message>
+        <source>Expand All Turns</source>
+        <translation>展开所有轮次</translation>
+    </message>
+    <message>
+        <source>Collapse All Turns</source>
+        <translation>折叠所有轮次</translation>
+    </message>
+</context>
+<context>
     <name>TimelineInspector</name>
     <message>
         <source>Session Start</source>
@@ -10033,6 +9992,37 @@
     </message>
 </context>
 <context>
+    <name>TimelineNothingVisibleView</name>
+    <message>
+        <source>Load More</source>
+        <translation>加载更多</translation>
+    </message>
+    <message>
+        <source>Show All Categories</source>
+        <translation>显示所有类别</translation>
+    </message>
+    <message>
+        <source>No Matching Events Loaded Yet</source>
+        <translation>已加载的事件中暂无匹配项</translation>
+    </message>
+    <message>
+        <source>No Results for “%1”</source>
+        <translation>没有“%1”的结果</translation>
+    </message>
+    <message>
+        <source>No Events in These Categories</source>
+        <translation>这些类别中没有事件</translation>
+    </message>
+    <message>
+        <source>Only part of the timeline is loaded. Load more events to keep looking.</source>
+        <translation>时间线仅加载了一部分。加载更多事件以继续查找。</translation>
+    </message>
+    <message>
+        <source>Check the spelling or try a new search.</source>
+        <translation>请检查拼写或尝试新的搜索。</translation>
+    </message>
+</context>
+<context>
     <name>TimelineSkeleton</name>
     <message>
         <source>Loading</source>
@@ -10041,6 +10031,25 @@
     <message>
         <source>A one-line summary of what this event did</source>
         <translation>此事件所执行操作的一行摘要</translation>
+    </message>
+</context>
+<context>
+    <name>TimelineTableRegion</name>
+    <message numerus="yes">
+        <source>%L1 of %Ln events loaded</source>
+        <translation>
+            <numerusform>已加载 %L1 个事件（共 %Ln 个）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 event</source>
+        <translation>1 个事件</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln events</source>
+        <translation>
+            <numerusform>%Ln 个事件</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,37 +1,26 @@
 #include "SessionTimelineView.h"
 
-#include "Core/AppSettings.h"
-#include "Core/Narrowing.h"
 #include "TimelineCategoryChips.h"
-#include "TimelineItemDelegate.h"
+#include "TimelineHeader.h"
+#include "TimelineNothingVisibleView.h"
 #include "TimelineSkeleton.h"
+#include "TimelineTableRegion.h"
+#include "TimelineTree.h"
 
+#include "Core/AppSettings.h"
 #include "Core/UserDefaults.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/SessionTimelineViewState.h"
 #include "Stores/Timeline/TimelineRow.h"
 #include "Stores/Timeline/TimelineTreeModel.h"
-#include "UI/CommandShortcuts.h"
-#include "UI/ContentUnavailableView.h"
 #include "UI/DetachedTask.h"
-#include "UI/ErrorBanner.h"
 #include "UI/LoadStateView.h"
 #include "UI/TableSupport.h"
 
-#include <QApplication>
 #include <QClipboard>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QHeaderView>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
-#include <QToolButton>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <qcorotimer.h>
@@ -39,73 +28,6 @@
 #include <algorithm>
 
 namespace {
-
-
-// Minimum and starting widths in model order; the summary takes the width the others leave. The
-// time is a row's main datum: its column never narrows below a whole clock time in a child row.
-std::vector<ColumnWidth> columnWidths(int timeMinimum)
-{
-    return {{timeMinimum, std::max(118, timeMinimum)}, {110, 150}, {160, 280}, {80, 130}, {50, 70}, {50, 70}, {50, 70}, {40, 48}};
-}
-
-// The timeline's tree. Its delegate's size hints carry only the row heights, so a column
-// resized to its contents (a double click on the header's divider) is measured here, over the
-// rows on screen.
-class TimelineTree : public QTreeView
-{
-public:
-    TimelineTree()
-    {
-        // A resized column of a shown tree repaints the rows from it rightwards at once, in the
-        // frame that resized it: the tree's own repaint waits for a timer, which fires after the
-        // frame the rows land in (their first show fits the summary to the table) and painted
-        // them again. A hidden tree keeps the timer, which gathers the resizes of its set-up.
-        disconnect(header(), SIGNAL(sectionResized(int, int, int)), this, SLOT(columnResized(int, int, int)));
-        connect(header(), &QHeaderView::sectionResized, this, [this](int logical, int oldSize, int newSize) {
-            if (isVisible())
-                repaintFrom(logical);
-            else
-                columnResized(logical, oldSize, newSize);
-        });
-    }
-
-    void repaintFrom(int logical)
-    {
-        updateGeometries();
-        const int x = columnViewportPosition(logical);
-        const int height = viewport()->height();
-        viewport()->update(isRightToLeft() ? QRect(0, 0, x + columnWidth(logical), height)
-                                           : QRect(x, 0, viewport()->width() - x, height));
-    }
-
-    // Expands the turns with one layout of the rows after them, not one for each turn.
-    void expandTogether(const std::vector<QModelIndex> &turns)
-    {
-        if (turns.empty())
-            return;
-        scheduleDelayedItemsLayout();
-        for (const QModelIndex &turn : turns)
-            expand(turn);
-    }
-
-    int sizeHintForColumn(int column) const override
-    {
-        const auto *delegate = qobject_cast<const TimelineItemDelegate *>(itemDelegate());
-        if (!delegate)
-            return QTreeView::sizeHintForColumn(column);
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        const int bottom = viewport()->height();
-        int width = 0;
-        for (QModelIndex row = indexAt(QPoint(1, 1)); row.isValid() && visualRect(row).top() < bottom;
-             row = indexBelow(row)) {
-            const int depth = row.parent().isValid() ? 2 : 1;
-            width = std::max(width, delegate->textWidth(option, row.siblingAtColumn(column))
-                                        + (column == 0 ? depth * indentation() : 0));
-        }
-        return width;
-    }
-};
 
 // Set rows are expanded down to the ones on screen and this many turns further at once, the
 // turns after them this many at a time, one batch a pass: each batch lays out the rows again.
@@ -117,15 +39,6 @@ int turnRowOf(const QModelIndex &index)
     if (!index.isValid())
         return -1;
     return index.parent().isValid() ? index.parent().row() : index.row();
-}
-
-bool isBlankSearch(const QString &text)
-{
-    for (QChar c : text) {
-        if (c != QLatin1Char('\t') && c.category() != QChar::Separator_Space)
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -153,10 +66,13 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildHeader());
+    m_header = new TimelineHeader(m_store, m_state, m_context.defaults, this);
+    layout->addWidget(m_header);
+    m_table = new TimelineTableRegion(m_store, m_model, m_context);
+    m_tree = m_table->tree();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Events"), QStringLiteral("list.bullet.rectangle"),
                                                              tr("This session has no timeline events.")),
-                                    buildTableRegion(), new TimelineSkeleton);
+                                    m_table, new TimelineSkeleton);
     m_loadState->followState(&m_store.events());
     QPointer<SessionTimelineView> self(this);
     m_loadState->setRetry([self]() -> QCoro::Task<> {
@@ -164,28 +80,24 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
             co_await self->m_store.events().refresh();
     });
     layout->addWidget(m_loadState, 1);
+    connectTree();
+    connectStore();
+    syncTimeSettings();
+    rebuild();
+}
 
+void SessionTimelineView::connectStore()
+{
     SessionTimelineStore::Events &events = m_store.events();
     connect(&events, &LoadableResourceBase::stateChanged, this, &SessionTimelineView::requestRebuild);
-    connect(&events, &PagedResourceBase::totalCountChanged, this, &SessionTimelineView::syncFooter);
-    connect(&events, &PagedResourceBase::nextCursorChanged, this, [this] {
-        syncFooter();
-        syncNothingVisible();
-    });
-    connect(&events, &PagedResourceBase::isLoadingMoreChanged, this, [this] {
-        syncFooter();
-        syncNothingVisible();
-    });
-    connect(&events, &LoadableResourceBase::isRefreshingChanged, this, &SessionTimelineView::syncFooter);
-    connect(&events, &PagedResourceBase::loadMoreErrorChanged, this, &SessionTimelineView::syncLoadMoreBanner);
+    // The table region keeps its footer in step with these first.
+    connect(&events, &PagedResourceBase::nextCursorChanged, this, &SessionTimelineView::syncNothingVisible);
+    connect(&events, &PagedResourceBase::isLoadingMoreChanged, this, &SessionTimelineView::syncNothingVisible);
     connect(&m_store, &SessionTimelineStore::enabledCategoriesChanged, this, &SessionTimelineView::requestRebuild);
     connect(&m_store, &SessionTimelineStore::derivedChanged, this, &SessionTimelineView::requestRebuild);
     connect(&m_store, &SessionTimelineStore::sessionStartChanged, this, &SessionTimelineView::syncTimeSettings);
-    connect(&m_state, &SessionTimelineViewState::searchChanged, this, [this] {
-        if (m_search->text() != m_state.search())
-            m_search->setText(m_state.search());
-        requestRebuild();
-    });
+    // The header shows a new search in its field first.
+    connect(&m_state, &SessionTimelineViewState::searchChanged, this, &SessionTimelineView::requestRebuild);
     connect(&m_state, &SessionTimelineViewState::collapsedChanged, this, [this] {
         if (m_batching)
             return;
@@ -206,111 +118,12 @@ SessionTimelineView::SessionTimelineView(SessionTimelineStore &store, SessionTim
                 syncTimeSettings();
         });
     }
-    syncTimeSettings();
-    rebuild();
-    syncLoadMoreBanner();
 }
 
-SessionTimelineView::~SessionTimelineView()
+// What the user does in the tree goes to the view state, never what a rebuild does to it.
+void SessionTimelineView::connectTree()
 {
-    if (m_focusStop)
-        m_focusStop->request_stop();
-}
-
-QWidget *SessionTimelineView::buildHeader()
-{
-    auto *header = new QWidget(this);
-    header->setObjectName(QStringLiteral("timelineHeader"));
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(20, 12, 20, 10);
-    row->setSpacing(10);
-
-    m_chips = new TimelineCategoryChips;
-    connect(m_chips, &TimelineCategoryChips::enabledCategoriesRequested, &m_store,
-            &SessionTimelineStore::setEnabledCategories);
-    const auto shortcut = [](int number) { return CommandShortcuts::shownText(CommandShortcuts::timelineFilter(number)); };
-    m_chips->setToolTip(tr("Event Categories (%1–%2)").arg(shortcut(1), shortcut(5)).toHtmlEscaped());
-    m_chips->setParent(header);
-    row->addWidget(m_chips, 1);
-    row->addSpacing(8);
-
-    m_search = new QLineEdit(header);
-    m_search->setObjectName(QStringLiteral("timelineSearch"));
-    m_search->setPlaceholderText(tr("Filter loaded events"));
-    m_search->setClearButtonEnabled(true);
-    m_search->setMaximumWidth(240);
-    m_search->setText(m_state.search());
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) { m_state.setSearch(text); });
-    // Room to spare goes to the field as much as to the chips: its placeholder is longer in
-    // some languages than the field's own width.
-    row->addWidget(m_search, 1);
-
-    m_viewOptions = new QToolButton(header);
-    m_viewOptions->setObjectName(QStringLiteral("timelineViewOptions"));
-    m_viewOptions->setText(tr("View Options"));
-    m_viewOptions->setAccessibleName(tr("View Options"));
-    m_viewOptions->setToolTip(tr("View Options"));
-    // The bundled icon set has no slider symbol: the title stands in for it.
-    m_viewOptions->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    m_viewOptions->setPopupMode(QToolButton::InstantPopup);
-    m_viewOptions->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    auto *menu = new QMenu(m_viewOptions);
-    QAction *offsets = menu->addAction(tr("Show Time Offsets"));
-    offsets->setObjectName(QStringLiteral("showTimeOffsets"));
-    offsets->setCheckable(true);
-    connect(menu, &QMenu::aboutToShow, offsets, [this, offsets] { offsets->setChecked(showsOffsets()); });
-    connect(offsets, &QAction::toggled, this, [this](bool on) {
-        if (m_context.defaults)
-            AppSettings::timelineShowsOffsets.write(*m_context.defaults, on);
-    });
-    menu->addSeparator();
-    QAction *expandAll = menu->addAction(tr("Expand All Turns"));
-    expandAll->setObjectName(QStringLiteral("expandAllTurns"));
-    connect(expandAll, &QAction::triggered, this, [this] { m_state.setCollapsed({}); });
-    QAction *collapseAll = menu->addAction(tr("Collapse All Turns"));
-    collapseAll->setObjectName(QStringLiteral("collapseAllTurns"));
-    connect(collapseAll, &QAction::triggered, this, [this] {
-        QSet<QString> ids;
-        for (const TimelineTurn &turn : m_store.derived().turns)
-            ids.insert(turn.id);
-        m_state.setCollapsed(ids);
-    });
-    m_viewOptions->setMenu(menu);
-    row->addWidget(m_viewOptions);
-    return header;
-}
-
-QWidget *SessionTimelineView::buildTableRegion()
-{
-    auto *region = new QWidget;
-    auto *column = new QVBoxLayout(region);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-
-    m_tree = new TimelineTree;
-    m_tree->setObjectName(QStringLiteral("timelineTable"));
-    m_tree->setModel(m_model);
-    m_tree->setItemDelegate(new TimelineItemDelegate(m_tree));
-    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_tree->setUniformRowHeights(false);
-    m_tree->setAllColumnsShowFocus(true);
-    m_tree->setWordWrap(false);
-    m_tree->setSortingEnabled(false);
     m_tree->installEventFilter(this);
-    QHeaderView *header = m_tree->header();
-    header->setSectionsMovable(true);
-    new ColumnWidths(header,
-                     columnWidths(TimelineItemDelegate::timeColumnMinimum(m_tree->font(), m_tree->indentation(),
-                                                                          m_context.locale)),
-                     TimelineTreeModel::Summary);
-    // Hidden only once the widths turned the stretched last section off: a header that stretches
-    // a section keeps a hidden section's width in its layout, an unlabeled gap before Duration.
-    header->setSectionHidden(TimelineTreeModel::Model, true);
-    if (m_context.windowStorage)
-        m_columns = new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *m_context.windowStorage,
-                                          m_context.columnsKey);
-
     connect(m_tree, &QTreeView::expanded, this, [this](const QModelIndex &index) {
         if (m_rebuilding)
             return;
@@ -332,45 +145,52 @@ QWidget *SessionTimelineView::buildTableRegion()
         m_state.setSelection(rows.isEmpty() ? std::nullopt
                                             : std::optional(rows.first().data(TimelineTreeModel::RowIdRole).toString()));
     });
+}
 
-    QPointer<SessionTimelineView> self(this);
-    m_sentinel = new LoadMoreSentinel(m_tree, m_context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {
-        if (self)
-            co_await self->m_store.events().loadMore(std::move(stop));
-    });
-
-    m_tableHost = new QWidget;
-    auto *stack = new QGridLayout(m_tableHost);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->addWidget(m_tree, 0, 0);
-    column->addWidget(m_tableHost, 1);
-
-    auto *footerHost = new QWidget;
-    footerHost->setObjectName(QStringLiteral("timelineFooter"));
-    m_footer = new QVBoxLayout(footerHost);
-    m_footer->setContentsMargins(0, 0, 0, 0);
-    m_footer->setSpacing(0);
-    m_statusBar = new TableStatusBar(footerHost);
-    m_statusBar->setObjectName(QStringLiteral("timelineStatusBar"));
-    m_footer->addWidget(m_statusBar);
-    column->addWidget(footerHost);
-    return region;
+SessionTimelineView::~SessionTimelineView()
+{
+    if (m_focusStop)
+        m_focusStop->request_stop();
 }
 
 int SessionTimelineView::columnsWidth() const
 {
-    const QHeaderView *header = m_tree->header();
-    const auto *sizing = header->findChild<ColumnWidths *>(QString(), Qt::FindDirectChildrenOnly);
-    int total = 2 * m_tree->frameWidth() + m_tree->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_tree);
-    for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column))
-            continue;
-        if (column == TimelineTreeModel::Summary)
-            total += columnWidths(0)[std::size_t(column)].minimum;
-        else
-            total += sizing ? sizing->preferredWidth(column) : header->sectionSize(column);
-    }
-    return total;
+    return m_table->columnsWidth();
+}
+
+QTreeView *SessionTimelineView::tree() const
+{
+    return m_tree;
+}
+
+QLineEdit *SessionTimelineView::searchField() const
+{
+    return m_header->searchField();
+}
+
+TimelineCategoryChips *SessionTimelineView::chips() const
+{
+    return m_header->chips();
+}
+
+QToolButton *SessionTimelineView::viewOptionsButton() const
+{
+    return m_header->viewOptionsButton();
+}
+
+TableStatusBar *SessionTimelineView::statusBar() const
+{
+    return m_table->statusBar();
+}
+
+ErrorBanner *SessionTimelineView::loadMoreBanner() const
+{
+    return m_table->loadMoreBanner();
+}
+
+QWidget *SessionTimelineView::nothingVisibleView() const
+{
+    return m_table->notice();
 }
 
 bool SessionTimelineView::isCategoryOn(TimelineCategory category) const
@@ -414,7 +234,7 @@ void SessionTimelineView::settleLayout()
 {
     if (!isVisible())
         return;
-    for (QWidget *widget = m_chips; widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
+    for (QWidget *widget = m_header->chips(); widget; widget = widget->isWindow() ? nullptr : widget->parentWidget()) {
         if (QLayout *layout = widget->layout())
             layout->activate();
     }
@@ -536,7 +356,7 @@ void SessionTimelineView::rearrangeRows(std::vector<TimelineFilter::VisibleTurn>
         }
         m_tree->collapseAll();
     }
-    static_cast<TimelineTree *>(m_tree)->expandTogether(expand);
+    m_tree->expandTogether(expand);
     // The top row stays on top; when it is no longer shown, its turn does.
     const QModelIndex shownTop = top.isValid() ? QModelIndex(top) : QModelIndex(topTurn);
     if (shownTop.isValid())
@@ -624,7 +444,7 @@ void SessionTimelineView::expandTurns(std::size_t from, std::size_t to)
     }
     const bool wasRebuilding = m_rebuilding;
     m_rebuilding = true;
-    static_cast<TimelineTree *>(m_tree)->expandTogether(expand);
+    m_tree->expandTogether(expand);
     m_rebuilding = wasRebuilding;
 }
 
@@ -640,7 +460,7 @@ void SessionTimelineView::expandNextBatch()
         m_expandFrom = to;
         m_expandTimer->start(0);
     } else {
-        m_sentinel->evaluate();
+        m_table->sentinel()->evaluate();
     }
 }
 
@@ -724,14 +544,14 @@ void SessionTimelineView::syncTrigger(bool rearm)
     const bool changed = id != m_lastRowId;
     m_lastRowId = id;
     // The last row is found from the last turn, not by its id over every row.
-    m_sentinel->setTriggerIndex(lastRowIndex(), rearm || changed);
+    m_table->sentinel()->setTriggerIndex(lastRowIndex(), rearm || changed);
     syncFooter();
 }
 
 void SessionTimelineView::syncChips()
 {
-    m_chips->setCounts(m_store.derived().counts);
-    m_chips->setEnabledCategories(m_store.enabledCategories());
+    m_header->chips()->setCounts(m_store.derived().counts);
+    m_header->chips()->setEnabledCategories(m_store.enabledCategories());
 }
 
 void SessionTimelineView::syncNothingVisible()
@@ -739,12 +559,7 @@ void SessionTimelineView::syncNothingVisible()
     // What shows stays until the worker's turns land: the rows say nothing of the events yet.
     if (m_store.isDeriving())
         return;
-    // Replaced, possibly from inside one of its own buttons' signals: never deleted at once.
-    if (m_nothingVisible) {
-        m_nothingVisible->hide();
-        m_nothingVisible->deleteLater();
-        m_nothingVisible = nullptr;
-    }
+    m_table->setNotice(nullptr);
     // The rows are not rebuilt while the view is hidden, so their count says nothing yet; the
     // rebuild on show comes back here. (Made for every page loaded behind another tab, the views
     // would pile up until the event loop deleted them.)
@@ -754,105 +569,21 @@ void SessionTimelineView::syncNothingVisible()
     if (!events.state().hasValue() || m_model->rowCount() > 0)
         return;
     const QString search = m_state.search();
-    QPointer<SessionTimelineView> self(this);
-    ContentUnavailableView *view = nullptr;
-    if (events.nextCursor()) {
-        view = new ContentUnavailableView(tr("No Matching Events Loaded Yet"),
-                                          QStringLiteral("line.3.horizontal.decrease.circle"),
-                                          tr("Only part of the timeline is loaded. Load more events to keep looking."));
-        auto *loadMore = new QPushButton(tr("Load More"), view);
-        loadMore->setObjectName(QStringLiteral("nothingVisibleLoadMore"));
-        loadMore->setEnabled(!events.isLoadingMore());
-        connect(loadMore, &QPushButton::clicked, this, [self] {
-            if (self)
-                detachWithAlert(self->m_store.events().loadMore(), self);
-        });
-        view->addAction(loadMore);
-    } else if (!isBlankSearch(search)) {
-        view = new ContentUnavailableView(tr("No Results for “%1”").arg(search), QStringLiteral("magnifyingglass"),
-                                          tr("Check the spelling or try a new search."));
-    } else {
-        view = new ContentUnavailableView(tr("No Events in These Categories"),
-                                          QStringLiteral("line.3.horizontal.decrease.circle"), std::nullopt);
-        auto *showAll = new QPushButton(tr("Show All Categories"), view);
-        showAll->setObjectName(QStringLiteral("showAllCategories"));
-        connect(showAll, &QPushButton::clicked, this, [self] {
-            if (self)
-                self->m_store.setEnabledCategories(TimelineCategorySet{
-                    TimelineCategory::Prompts, TimelineCategory::Tools, TimelineCategory::Api,
-                    TimelineCategory::Errors, TimelineCategory::System});
-        });
-        view->addAction(showAll);
-    }
-    view->setObjectName(QStringLiteral("timelineNothingVisible"));
-    static_cast<QGridLayout *>(m_tableHost->layout())->addWidget(view, 0, 0, Qt::AlignCenter);
-    view->show();
-    m_nothingVisible = view;
-}
-
-QString SessionTimelineView::loadedCountText(qint64 loaded, std::optional<qint64> total)
-{
-    // Grouped as the category chips' counts are ("3,400 of 20,000").
-    const qint64 all = total.value_or(loaded);
-    if (loaded < all)
-        return tr("%L1 of %Ln events loaded", nullptr, countShown(all)).arg(loaded);
-    return all == 1 ? tr("1 event") : tr("%Ln events", nullptr, countShown(all));
+    auto *notice = new TimelineNothingVisibleView(
+        TimelineNothingVisibleView::reasonFor(events.nextCursor().has_value(), search), search, events.isLoadingMore());
+    connect(notice, &TimelineNothingVisibleView::loadMoreRequested, this,
+            [this] { detachWithAlert(m_store.events().loadMore(), this); });
+    connect(notice, &TimelineNothingVisibleView::showAllCategoriesRequested, this, [this] {
+        m_store.setEnabledCategories(TimelineCategorySet{TimelineCategory::Prompts, TimelineCategory::Tools,
+                                                         TimelineCategory::Api, TimelineCategory::Errors,
+                                                         TimelineCategory::System});
+    });
+    m_table->setNotice(notice);
 }
 
 void SessionTimelineView::syncFooter()
 {
-    const SessionTimelineStore::Events &events = m_store.events();
-    // The events the turns shown were derived from: while a worker groups a long answer, the
-    // rows and the chips' counts are still those of the events before.
-    const qint64 loaded = m_store.derived().key.count;
-    m_statusBar->setSummary(loadedCountText(loaded, events.totalCount()));
-    m_statusBar->setLoading(events.isLoadingMore() || events.isRefreshing());
-    QPointer<SessionTimelineView> self(this);
-    if (events.nextCursor())
-        m_statusBar->setLoadMore([self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.events().loadMore();
-        });
-    else
-        m_statusBar->setLoadMore({});
-    m_sentinel->setLoadingEnabled(events.nextCursor().has_value() && !events.isLoadingMore());
-}
-
-void SessionTimelineView::syncLoadMoreBanner()
-{
-    const std::optional<StoreError> error = m_store.events().loadMoreError();
-    if (!error) {
-        if (m_loadMoreBanner) {
-            m_loadMoreBanner->hide();
-            m_loadMoreBanner->deleteLater();
-            m_loadMoreBanner = nullptr;
-        }
-        return;
-    }
-    if (m_loadMoreBanner) {
-        m_loadMoreBanner->setMessage(error->message());
-        return;
-    }
-    QPointer<SessionTimelineView> self(this);
-    m_loadMoreBanner = new ErrorBanner(
-        error->message(),
-        [self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->m_store.events().loadMore();
-        },
-        [self] {
-            if (self)
-                self->m_store.events().setLoadMoreError(std::nullopt);
-        });
-    m_loadMoreBanner->setObjectName(QStringLiteral("timelineLoadMoreBanner"));
-    m_loadMoreBanner->setContentsMargins(8, 8, 8, 8);
-    m_footer->insertWidget(0, m_loadMoreBanner);
-    m_loadMoreBanner->show();
-}
-
-ErrorBanner *SessionTimelineView::loadMoreBanner() const
-{
-    return m_loadMoreBanner;
+    m_table->syncFooter();
 }
 
 void SessionTimelineView::copySelection()
@@ -890,7 +621,7 @@ void SessionTimelineView::showEvent(QShowEvent *event)
     detachWithAlert(m_store.events().loadIfNeeded(), this);
     if (m_state.focusPromptId())
         startFocus();
-    m_sentinel->evaluate();
+    m_table->sentinel()->evaluate();
 }
 
 void SessionTimelineView::startFocus()

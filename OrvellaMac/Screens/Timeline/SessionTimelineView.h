@@ -7,7 +7,6 @@
 #include <QCoroTask>
 #include <QLocale>
 #include <QModelIndex>
-#include <QPointer>
 #include <QWidget>
 
 #include <chrono>
@@ -15,20 +14,20 @@
 #include <optional>
 #include <stop_token>
 
-class ColumnStateBinder;
 class ErrorBanner;
-class LoadMoreSentinel;
 class LoadStateView;
 class QLineEdit;
 class QTimer;
 class QToolButton;
 class QTreeView;
-class QVBoxLayout;
 class ResourceUsagePreference;
 class SessionTimelineStore;
 class SessionTimelineViewState;
 class TableStatusBar;
 class TimelineCategoryChips;
+class TimelineHeader;
+class TimelineTableRegion;
+class TimelineTree;
 class TimelineTreeModel;
 class UserDefaults;
 
@@ -39,6 +38,8 @@ class UserDefaults;
 // events and derived turns live in the store. Rows are rebuilt when one of those inputs changes,
 // and expansion, selection and the top row survive a rebuild: rows shown again keep them, set
 // rows get them back by id. A long session's categories are filtered on the search's worker.
+// The header and the table region with its footer and notices are parts of their own; the view
+// keeps the rows in step with the store and the view state.
 class SessionTimelineView : public QWidget
 {
     Q_OBJECT
@@ -78,26 +79,24 @@ public:
 
     // Copies the selected row's copy text (looked up over all turns); nothing when it is empty.
     void copySelection();
-    // "100 of 340 events loaded", "1 event", "340 events".
-    static QString loadedCountText(qint64 loaded, std::optional<qint64> total);
 
-    QTreeView *tree() const { return m_tree; }
+    QTreeView *tree() const;
     TimelineTreeModel *model() const { return m_model; }
-    QLineEdit *searchField() const { return m_search; }
-    TimelineCategoryChips *chips() const { return m_chips; }
-    QToolButton *viewOptionsButton() const { return m_viewOptions; }
+    QLineEdit *searchField() const;
+    TimelineCategoryChips *chips() const;
+    QToolButton *viewOptionsButton() const;
     LoadStateView *loadState() const { return m_loadState; }
-    TableStatusBar *statusBar() const { return m_statusBar; }
+    TableStatusBar *statusBar() const;
     ErrorBanner *loadMoreBanner() const;
-    QWidget *nothingVisibleView() const { return m_nothingVisible.data(); }
+    QWidget *nothingVisibleView() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *buildHeader();
-    QWidget *buildTableRegion();
+    void connectTree();
+    void connectStore();
     void requestRebuild();
     void rebuild();
     void rebuildRows();
@@ -121,7 +120,6 @@ private:
     void syncTrigger(bool rearm);
     void syncNothingVisible();
     void syncFooter();
-    void syncLoadMoreBanner();
     void syncChips();
     std::optional<QString> lastRowId() const;
     QModelIndex lastRowIndex() const;
@@ -134,18 +132,10 @@ private:
     SessionTimelineViewState &m_state;
     Context m_context;
     TimelineTreeModel *m_model;
-    QTreeView *m_tree = nullptr;
-    QLineEdit *m_search = nullptr;
-    TimelineCategoryChips *m_chips = nullptr;
-    QToolButton *m_viewOptions = nullptr;
+    TimelineHeader *m_header = nullptr;
+    TimelineTableRegion *m_table = nullptr;
+    TimelineTree *m_tree = nullptr;
     LoadStateView *m_loadState = nullptr;
-    QWidget *m_tableHost = nullptr;
-    QPointer<QWidget> m_nothingVisible;
-    QVBoxLayout *m_footer = nullptr;
-    TableStatusBar *m_statusBar = nullptr;
-    QPointer<ErrorBanner> m_loadMoreBanner;
-    LoadMoreSentinel *m_sentinel = nullptr;
-    ColumnStateBinder *m_columns = nullptr;
     std::optional<QString> m_lastRowId;
     std::optional<std::stop_source> m_focusStop;
     // What the rows shown were filtered from, while no search narrowed them: a page then

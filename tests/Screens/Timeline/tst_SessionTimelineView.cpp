@@ -1,6 +1,7 @@
 #include "Screens/Timeline/SessionTimelineView.h"
 #include "Screens/Timeline/TimelineCategoryChips.h"
 #include "Screens/Timeline/TimelineItemDelegate.h"
+#include "Screens/Timeline/TimelineTableRegion.h"
 
 #include "Core/AwaitSignal.h"
 #include "Core/UserDefaults.h"
@@ -494,12 +495,12 @@ private Q_SLOTS:
         QTRY_COMPARE(m_view->statusBar()->summaryLabel()->text(), QStringLiteral("200 of 340 events loaded"));
         saveRendering(QStringLiteral("loaded"));
 
-        QCOMPARE(SessionTimelineView::loadedCountText(1, std::nullopt), QStringLiteral("1 event"));
-        QCOMPARE(SessionTimelineView::loadedCountText(340, 340), QStringLiteral("340 events"));
-        QCOMPARE(SessionTimelineView::loadedCountText(0, std::nullopt), QStringLiteral("0 events"));
+        QCOMPARE(TimelineTableRegion::loadedCountText(1, std::nullopt), QStringLiteral("1 event"));
+        QCOMPARE(TimelineTableRegion::loadedCountText(340, 340), QStringLiteral("340 events"));
+        QCOMPARE(TimelineTableRegion::loadedCountText(0, std::nullopt), QStringLiteral("0 events"));
         // Grouped as the category chips' counts beside it are.
-        QCOMPARE(SessionTimelineView::loadedCountText(3400, 20000), QStringLiteral("3,400 of 20,000 events loaded"));
-        QCOMPARE(SessionTimelineView::loadedCountText(20000, 20000), QStringLiteral("20,000 events"));
+        QCOMPARE(TimelineTableRegion::loadedCountText(3400, 20000), QStringLiteral("3,400 of 20,000 events loaded"));
+        QCOMPARE(TimelineTableRegion::loadedCountText(20000, 20000), QStringLiteral("20,000 events"));
     }
 
     void noRequestWithoutANextCursor()
@@ -737,7 +738,7 @@ private Q_SLOTS:
         QVERIFY(tree->isExpanded(model->index(10, 0)));
         QVERIFY(tree->isExpanded(model->index(49, 0)));
         QCOMPARE(tree->indexAt(QPoint(1, 1)).data(TimelineTreeModel::RowIdRole).toString(), topId);
-        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(500, 500));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(500, 500));
     }
 
     void aPageWhileShownChangesOnlyTheRowsFromItsFirstChangedTurn_data()
@@ -819,7 +820,7 @@ private Q_SLOTS:
         const qint64 elapsed = timer.elapsed();
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(m_view->model()->rowCount(), 2000);
-        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(20000, 20000));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(20000, 20000));
         // About 1.2 s in a Debug build on a loaded machine, most of it the tree expanding its 2,000
         // turns (the model's steps are in bench_TimelineRebuild); the bound is generous because the
         // suite runs in parallel on a loaded machine.
@@ -1202,7 +1203,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->model()->rowCount(), (count + 9) / 10);
         QCOMPARE(m_view->model()->turns(),
                  TimelineFilter::visibleTurns(m_store->derived().turns, m_store->enabledCategories()));
-        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(count, count + 100));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(count, count + 100));
     }
 
     void landingRowsPaintTheTableOnce()
@@ -1247,7 +1248,7 @@ private Q_SLOTS:
         const QStringList before = shownRowIds();
         const TimelineFilter::CategoryCounts countsBefore = m_store->derived().counts;
         const QString footerBefore = m_view->statusBar()->summaryLabel()->text();
-        QCOMPARE(footerBefore, SessionTimelineView::loadedCountText(count, total));
+        QCOMPARE(footerBefore, TimelineTableRegion::loadedCountText(count, total));
 
         // Fewer events than before once the page is in, so the footer tells which are counted.
         const int refreshed = count - 150;
@@ -1268,7 +1269,7 @@ private Q_SLOTS:
         QCOMPARE(m_store->derived().turns, expected);
         QCOMPARE(m_view->model()->turns(), TimelineFilter::visibleTurns(expected, m_store->enabledCategories()));
         QCOMPARE(m_view->model()->index(0, 0).data(TimelineTreeModel::RowIdRole).toString(), expected.front().id);
-        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), SessionTimelineView::loadedCountText(refreshed + 100, total));
+        QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(refreshed + 100, total));
         QVERIFY(m_derivations.jobs.empty());
     }
 
