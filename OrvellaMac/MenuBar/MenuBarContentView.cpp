@@ -253,11 +253,36 @@ void MenuBarContentView::buildSignedIn(QWidget *body)
     auto *inset = Layouts::row(nullptr, -1, QMargins(12, 0, 12, 0));
     inset->addWidget(line);
     column->addLayout(inset);
-    auto *footer = new MenuBarFooter(body);
-    closeAndForward(footer, &MenuBarFooter::openAppRequested, &MenuBarContentView::openAppRequested);
-    closeAndForward(footer, &MenuBarFooter::openSettingsRequested, &MenuBarContentView::openSettingsRequested);
-    closeAndForward(footer, &MenuBarFooter::quitRequested, &MenuBarContentView::quitRequested);
-    column->addWidget(footer);
+    m_footer = new MenuBarFooter(body);
+    closeAndForward(m_footer.data(), &MenuBarFooter::openAppRequested, &MenuBarContentView::openAppRequested);
+    closeAndForward(m_footer.data(), &MenuBarFooter::openSettingsRequested, &MenuBarContentView::openSettingsRequested);
+    closeAndForward(m_footer.data(), &MenuBarFooter::quitRequested, &MenuBarContentView::quitRequested);
+    column->addWidget(m_footer);
+}
+
+void MenuBarContentView::placeCardsInFocusOrder(QWidget *cards)
+{
+    // The cards are made again after the footer on every load, which put them last in the
+    // focus chain: Tab reaches them in reading order, between the header and the footer.
+    QWidget *previous = nullptr;
+    for (QWidget *widget : m_header->findChildren<QWidget *>()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            previous = widget;
+    }
+    QList<QWidget *> chain;
+    for (QWidget *widget : cards->findChildren<QWidget *>()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget);
+    }
+    for (QWidget *widget : m_footer->findChildren<QWidget *>()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain.append(widget);
+    }
+    for (QWidget *widget : std::as_const(chain)) {
+        if (previous)
+            QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
 }
 
 void MenuBarContentView::rebuildCards()
@@ -286,6 +311,7 @@ void MenuBarContentView::rebuildCards()
     const int height = std::min(maxScrollHeight, cards->sizeHint().height());
     m_scroll->setWidget(cards);
     m_scroll->setFixedHeight(height);
+    placeCardsInFocusOrder(cards);
 }
 
 void MenuBarContentView::paintEvent(QPaintEvent *)

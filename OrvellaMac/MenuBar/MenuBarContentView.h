@@ -12,6 +12,7 @@
 #include <optional>
 
 class GraphQLClient;
+class MenuBarFooter;
 class MenuBarHeader;
 class QScrollArea;
 class QVBoxLayout;
@@ -90,6 +91,7 @@ private:
     // Builds the body for the sign-in state unless it shows that state already.
     void rebuild(bool evenIfUnchanged = false);
     void rebuildCards();
+    void placeCardsInFocusOrder(QWidget *cards);
     QDateTime now() const;
     void buildSignedOut(QWidget *body);
     void buildSignedIn(QWidget *body);
@@ -105,6 +107,7 @@ private:
     QPointer<QWidget> m_body;
     QPointer<MenuBarHeader> m_header;
     QPointer<QScrollArea> m_scroll;
+    QPointer<MenuBarFooter> m_footer;
     QTimer m_pollTimer;
     QTimer m_timelineTimer;
     bool m_visible = false;

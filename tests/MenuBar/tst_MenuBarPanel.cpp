@@ -123,6 +123,7 @@ private Q_SLOTS:
     void signingOutEmptiesThePanel();
     void actingClosesThePanel_data();
     void actingClosesThePanel();
+    void tabFollowsReadingOrder();
     void renderings();
 
 private:
@@ -482,6 +483,34 @@ void tst_MenuBarPanel::actingClosesThePanel()
     if (!opened.isEmpty())
         QCOMPARE(m_opened.first(), opened);
     QVERIFY(!panel->isVisible());
+}
+
+// Tab goes from the header through the cards' rows to the footer's Open, Settings and Quit: the
+// cards, made again on every load, came after the footer.
+void tst_MenuBarPanel::tabFollowsReadingOrder()
+{
+    MenuBarContentView *panel = makePanel();
+    panel->show();
+    QTRY_COMPARE(panel->findChild<MenuBarSessionsCard *>()->rows().size(), 5);
+    auto *cards = panel->findChild<QWidget *>(QStringLiteral("menuBarCards"));
+    auto *footer = panel->findChild<MenuBarFooter *>();
+    QVERIFY(cards && footer);
+    QWidget *firstRow = panel->findChild<MenuBarSessionsCard *>()->rows().first();
+    int rowAt = -1;
+    int footerAt = -1;
+    int step = 0;
+    QWidget *widget = panel->header();
+    do {
+        widget = widget->nextInFocusChain();
+        if (widget == firstRow && rowAt < 0)
+            rowAt = step;
+        if (footer->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) && footerAt < 0)
+            footerAt = step;
+        ++step;
+    } while (widget != panel->header() && step < 1000);
+    QVERIFY(rowAt >= 0);
+    QVERIFY(footerAt >= 0);
+    QVERIFY2(rowAt < footerAt, qPrintable(QStringLiteral("row at %1, footer at %2").arg(rowAt).arg(footerAt)));
 }
 
 void tst_MenuBarPanel::renderings()
