@@ -6,7 +6,9 @@ std::size_t TimelineDerivation::extend(const std::vector<TimelineEventPtr> &even
                                        TimelineFilter::CategoryCounts &counts)
 {
     const std::size_t firstChanged = m_grouping.extend(events, turns);
-    // Only the changed turns are counted again; the totals add up every turn's counts.
+    // Only the changed turns are counted again; the totals add up every turn's counts. Room for
+    // as many as the turns have.
+    m_turnCounts.reserve(turns.capacity());
     m_turnCounts.resize(turns.size());
     std::array<qint64, allTimelineCategories.size()> totals{};
     for (std::size_t turn = 0; turn < turns.size(); ++turn) {

@@ -64,7 +64,10 @@ std::vector<VisibleTurn> visibleTurns(const std::vector<TimelineTurn> &turns, co
                                       std::size_t from, std::stop_token stop)
 {
     std::vector<VisibleTurn> visible;
-    visible.reserve(turns.size() - std::min(from, turns.size()));
+    // The rows shown of a whole session grow by pages: room for as many turns again, as the
+    // session's own list has, so its first pages move none of them.
+    const std::size_t count = turns.size() - std::min(from, turns.size());
+    visible.reserve(from == 0 ? 2 * count : count);
     for (std::size_t index = from; index < turns.size(); ++index) {
         if (stop.stop_requested())
             return {};

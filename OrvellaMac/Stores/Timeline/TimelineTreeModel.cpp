@@ -83,6 +83,9 @@ void TimelineTreeModel::takeTurns(std::vector<TimelineFilter::VisibleTurn> turns
     // The rows are made when first asked for: a view asks only for the rows it paints.
     std::vector<std::optional<TimelineRow>> turnRows = std::exchange(m_turnRows, {});
     std::vector<std::vector<TimelineRow>> itemRows = std::exchange(m_itemRows, {});
+    // Room for the turns the list holds room for: the pages that fill it move no row either.
+    m_turnRows.reserve(m_turns.capacity());
+    m_itemRows.reserve(m_turns.capacity());
     m_turnRows.resize(m_turns.size());
     m_itemRows.resize(m_turns.size());
     // A long session's turns and their rows are freed on a worker, after the frame the new rows
@@ -222,6 +225,13 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstR
     if (count > shownCount) {
         update.firstChangedTurn = std::min(update.firstChangedTurn, int(shownCount));
         beginInsertRows({}, int(shownCount), int(count) - 1);
+        // A list grown past its capacity moves every turn: it grows to twice what it holds, and
+        // the rows made of the turns with it.
+        if (count > m_turns.capacity()) {
+            m_turns.reserve(2 * count);
+            m_turnRows.reserve(m_turns.capacity());
+            m_itemRows.reserve(m_turns.capacity());
+        }
         for (std::size_t t = shownCount; t < count; ++t)
             m_turns.push_back(std::move(tail[t - firstRow]));
         m_turnRows.resize(m_turns.size());

@@ -94,6 +94,11 @@ void TimelineTurnAccumulator::writeTurns(const std::vector<TimelineEventPtr> &ev
                                          std::vector<TimelineTurn> &turns, std::size_t &firstChanged)
 {
     const std::size_t count = m_groups.size() + (m_setup.empty() ? 0 : 1);
+    // A list grown past its capacity moves every turn, in the frame of the page that grew it: it
+    // grows to twice what it holds, so a list grouped from the start (on a worker for a long
+    // session) has room for as many turns again, and pages move its turns only once it doubles.
+    if (count > turns.capacity())
+        turns.reserve(2 * count);
     turns.resize(count);
     firstChanged = std::min(firstChanged, firstTouched);
     if (m_setupTouched)

@@ -290,6 +290,29 @@ private Q_SLOTS:
         }
     }
 
+    // The rows of a whole session, then a page of new turns: the page moves none of the turns
+    // shown (a list made to its size moved every turn on the first page, in that page's frame).
+    void aPageMovesNoTurnShown()
+    {
+        TimelineTreeModel model;
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const std::vector<TimelineFilter::VisibleTurn> shown = turnsOf(QStringLiteral("a:1|b:2|c:3,4|d:5"));
+        std::vector<TimelineTurn> session;
+        for (const TimelineFilter::VisibleTurn &turn : shown)
+            session.push_back(turn.turn);
+        model.setTurns(TimelineFilter::visibleTurns(session, TimelineCategorySet::defaultEnabled()));
+        const TimelineFilter::VisibleTurn *first = model.turns().data();
+        for (const QString &page : {QStringLiteral("e:6"), QStringLiteral("f:7|g:8|h:9")}) {
+            for (const TimelineFilter::VisibleTurn &turn : turnsOf(page))
+                session.push_back(turn.turn);
+            const TimelineTreeModel::TurnsUpdate update =
+                model.setTurns(TimelineFilter::visibleTurns(session, TimelineCategorySet::defaultEnabled()));
+            QVERIFY(!update.replaced);
+            QCOMPARE(model.rowCount(), int(session.size()));
+            QCOMPARE(model.turns().data(), first);
+        }
+    }
+
 private:
     static std::vector<TimelineFilter::VisibleTurn> turnsOf(const QString &spec)
     {

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void pagesGiveTheTurnsOfOneBuild_data();
     void pagesGiveTheTurnsOfOneBuild();
     void aShorterListStartsOver();
+    void pagesAfterAGroupingFromTheStartMoveNoTurn();
 };
 
 void tst_TimelineTurnAccumulator::pagesGiveTheTurnsOfOneBuild_data()
@@ -108,6 +109,32 @@ void tst_TimelineTurnAccumulator::aShorterListStartsOver()
     const std::vector<TimelineEventPtr> replaced{parseEvent("v1 user 30 p=c")};
     QCOMPARE(accumulator.extend(replaced, turns), std::size_t(0));
     QCOMPARE(turns, TimelineTurnBuilder::buildSharedTimelineTurns(replaced));
+}
+
+void tst_TimelineTurnAccumulator::pagesAfterAGroupingFromTheStartMoveNoTurn()
+{
+    // A long session is grouped from the start on a worker, then grows by pages on the GUI
+    // thread: a list made to its size moved every turn on the first page that added one.
+    std::vector<TimelineEventPtr> events;
+    int second = 0;
+    const auto addTurn = [&events, &second](const QString &key) {
+        events.push_back(parseEvent(QStringLiteral("u%1 user %2 p=%1").arg(key).arg(++second)));
+        events.push_back(parseEvent(QStringLiteral("a%1 api %2 p=%1").arg(key).arg(++second)));
+    };
+    for (int turn = 0; turn < 64; ++turn)
+        addTurn(QString::number(turn));
+    TimelineTurnAccumulator accumulator;
+    std::vector<TimelineTurn> turns;
+    accumulator.extend(events, turns);
+    QCOMPARE(turns.size(), std::size_t(64));
+    const TimelineTurn *first = turns.data();
+    for (int page = 0; page < 4; ++page) {
+        for (int turn = 0; turn < 8; ++turn)
+            addTurn(QStringLiteral("p%1-%2").arg(page).arg(turn));
+        QCOMPARE(accumulator.extend(events, turns), std::size_t(64 + 8 * page));
+        QCOMPARE(turns.data(), first);
+    }
+    QCOMPARE(turns, TimelineTurnBuilder::buildSharedTimelineTurns(events));
 }
 
 QTEST_GUILESS_MAIN(tst_TimelineTurnAccumulator)
