@@ -86,7 +86,7 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
 
 // With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
 // profiler records only the step `name` given to `profiled` when PERF_STEP names it
-// ("first-open" unless set; "first-selection", "timeline-first-page").
+// ("first-open" unless set; "first-selection", "timeline-first-page", "timeline-first-selection").
 void profiled(const char *name, const std::function<void()> &step)
 {
     const QByteArray fifo = qgetenv("PERF_CONTROL");
@@ -109,6 +109,9 @@ struct Figures
     std::vector<double> ms;
     // Each run's longest pass, beside its whole time in `ms`.
     std::vector<double> longestPass = {};
+    // Each run's GUI-thread CPU time, where the step records it: on a loaded machine the wall
+    // time also counts the time the thread waited for a core.
+    std::vector<double> cpuMs = {};
 };
 
 double medianOf(std::vector<double> values)
@@ -126,6 +129,10 @@ void report(const Figures &figures)
     if (!figures.longestPass.empty()) {
         std::printf("   longest pass median %7.2f max %7.2f ms", medianOf(figures.longestPass),
                     *std::max_element(figures.longestPass.begin(), figures.longestPass.end()));
+    }
+    if (!figures.cpuMs.empty()) {
+        std::printf("   GUI CPU median %7.2f max %7.2f ms", medianOf(figures.cpuMs),
+                    *std::max_element(figures.cpuMs.begin(), figures.cpuMs.end()));
     }
     std::printf("   (%zu runs)\n", figures.ms.size());
     std::fflush(stdout);
@@ -199,18 +206,20 @@ double timed(const std::function<void()> &step, const std::unique_ptr<QWidget> &
     return elapsed;
 }
 
-// Runs a step into `figures`: its whole time and its longest pass.
-void timedInto(Figures &figures, const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
-{
-    figures.ms.push_back(timed(step, window, &figures.longestPass));
-}
-
 // The CPU time the calling thread has used, in milliseconds.
 double threadCpuMs()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// Runs a step into `figures`: its whole time, its longest pass and its GUI-thread CPU time.
+void timedInto(Figures &figures, const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
+{
+    const double cpuBefore = threadCpuMs();
+    figures.ms.push_back(timed(step, window, &figures.longestPass));
+    figures.cpuMs.push_back(threadCpuMs() - cpuBefore);
 }
 
 // Runs a step whose answer lands later (decoded on a worker), the event loop until `landed`, and
@@ -797,8 +806,13 @@ void timelineViewSteps(int events)
         timedInto(cleared, [&] { screen.view->searchField()->clear(); }, screen.window);
         filterAnswered(screen, clearedLanded);
         std::vector<QString> ids = rowIdsToSelect(store);
-        for (const QString &id : ids)
-            timedInto(firstSelection, [&] { screen.state.setSelection(id); }, screen.window);
+        for (const QString &id : ids) {
+            const auto select = [&] { timedInto(firstSelection, [&] { screen.state.setSelection(id); }, screen.window); };
+            if (firstSelection.ms.empty())
+                profiled("timeline-first-selection", select);
+            else
+                select();
+        }
         const std::vector<TimelineTurn> &turns = store.derived().turns;
         for (std::size_t turn = 1; turn < 6; ++turn) {
             const QString id = turns[turns.size() / 2 + turn].id;
