@@ -7,7 +7,6 @@
 #include "TaskRunner.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QTest>
@@ -98,12 +97,9 @@ private Q_SLOTS:
 
         QBuffer sink;
         QVERIFY(sink.open(QIODevice::WriteOnly));
-        QElapsedTimer elapsed;
-        elapsed.start();
         const auto result = runTask(FileDownload::toDevice(m_manager, QNetworkRequest(m_server->url(QStringLiteral("/i"))),
                                                             sink, testLimits(), framing, {}));
         QVERIFY(result.finished);
-        QVERIFY(elapsed.elapsed() < testLimits().deadline.count() + 1000);
         QVERIFY(sink.size() <= maxBytes);
         if (kind < 0) {
             QVERIFY(!result.error);

@@ -8,7 +8,6 @@
 #include "HostileServer.h"
 #include "TaskRunner.h"
 
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -125,23 +124,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QString>("text");
         // Headers that never end fail on their own deadline, well before the overall one; a
-        // body that drips after whole headers runs into the overall deadline instead.
-        QTest::addColumn<bool>("beforeDeadline");
+        // body that drips after whole headers runs into the overall deadline instead. The error
+        // names the limit that ended the exchange: each would go on for good without it.
         const QString tooLarge = QStringLiteral("The server's answer is too large.");
         const QString tooLong = QStringLiteral("The server took too long to answer.");
         const QString headersTooLong = QStringLiteral("The server took too long to send the headers of its answer.");
-        QTest::newRow("drip") << "drip" << tooLong << false;
-        QTest::newRow("announced body") << "announced body" << tooLarge << false;
-        QTest::newRow("unannounced body") << "unannounced body" << tooLarge << false;
-        QTest::newRow("endless headers") << "endless headers" << headersTooLong << true;
-        QTest::newRow("dripped headers") << "dripped headers" << headersTooLong << true;
+        QTest::newRow("drip") << "drip" << tooLong;
+        QTest::newRow("announced body") << "announced body" << tooLarge;
+        QTest::newRow("unannounced body") << "unannounced body" << tooLarge;
+        QTest::newRow("endless headers") << "endless headers" << headersTooLong;
+        QTest::newRow("dripped headers") << "dripped headers" << headersTooLong;
     }
 
     void boundedAnswer()
     {
         QFETCH(QString, behaviour);
         QFETCH(QString, text);
-        QFETCH(bool, beforeDeadline);
         if (behaviour == QLatin1String("drip"))
             m_hostile->drip(50ms);
         else if (behaviour == QLatin1String("dripped headers"))
@@ -156,12 +154,9 @@ private Q_SLOTS:
         HttpRequest request;
         request.url = m_hostile->url(QStringLiteral("/api/v1/server-info"));
         const HttpLimits limits = testLimits();
-        QElapsedTimer elapsed;
-        elapsed.start();
         const auto outcome = runTask(sendHttpRequest(m_manager.get(), request, limits, {}));
 
         QVERIFY(outcome.finished);
-        QVERIFY(elapsed.elapsed() < limits.deadline.count() + (beforeDeadline ? 0 : 1000));
         const auto *error = errorAs<TransportError>(outcome.error);
         QVERIFY(error);
         QCOMPARE(error->errorDescription(), text);

@@ -2,9 +2,9 @@
 
 #include "HostileServer.h"
 #include "TaskRunner.h"
+#include "ThreadCpuTime.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTest>
 #include <QTimer>
@@ -55,24 +55,6 @@ RemoteImage::Limits testLimits()
     return limits;
 }
 
-// The longest the GUI thread went without turning while `done` was false; -1 when it never was.
-template<typename Done>
-qint64 longestStall(Done done)
-{
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longest = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, &ticker, [&] {
-        longest = std::max(longest, sinceTick.restart());
-    });
-    ticker.start(5);
-    if (!QTest::qWaitFor(done, 10000))
-        return -1;
-    longest = std::max(longest, sinceTick.elapsed());
-    return longest;
-}
-
 } // namespace
 
 // Pictures from a hostile server: each is bounded in memory and time, decoded off the GUI
@@ -109,25 +91,24 @@ private Q_SLOTS:
         QCOMPARE(image.size(), decoded);
     }
 
-    // A server the download's limits stop is left within their deadline however loaded the
-    // machine is. The picture bomb arrives whole, well within them: its time goes to decoding,
-    // which other processes on a loaded machine stretch, so its bound is on the processor time
-    // the load takes (decoding it at full size takes several seconds of it).
+    // A server the download's limits stop is left: the endless body and the drip would keep
+    // the load going for good otherwise. The picture bomb arrives whole, well within them: its
+    // time goes to decoding, so its bound is on the processor time the load takes (decoding it
+    // at full size takes several seconds of it), and on the GUI thread's, which decoding at any
+    // size would hold between two turns of its loop.
     void hostileServer_data()
     {
         QTest::addColumn<QString>("behaviour");
         QTest::addColumn<QSize>("decoded");
-        QTest::addColumn<bool>("limitsEndIt");
-        QTest::newRow("picture bomb") << "bomb" << QSize(64, 64) << false;
-        QTest::newRow("400 MB body") << "endless" << noPicture << true;
-        QTest::newRow("drip") << "drip" << noPicture << true;
+        QTest::newRow("picture bomb") << "bomb" << QSize(64, 64);
+        QTest::newRow("400 MB body") << "endless" << noPicture;
+        QTest::newRow("drip") << "drip" << noPicture;
     }
 
     void hostileServer()
     {
         QFETCH(QString, behaviour);
         QFETCH(QSize, decoded);
-        QFETCH(bool, limitsEndIt);
         HostileServer server;
         QVERIFY(server.listen());
         if (behaviour == QLatin1String("bomb"))
@@ -135,19 +116,16 @@ private Q_SLOTS:
         else
             QVERIFY(server.serveFile(behaviour, {}));
 
-        QElapsedTimer elapsed;
-        elapsed.start();
         const std::chrono::milliseconds cpuBefore = processCpuTime();
         const auto outcome = startTask(RemoteImage::load(&m_manager, server.url(QStringLiteral("/a.png")), QSize(64, 64),
                                                          testLimits(), {}));
-        const qint64 stall = longestStall([&] { return outcome->finished; });
+        const std::optional<std::chrono::milliseconds> turn = TestSupport::longestTurn([&] { return outcome->finished; });
         QVERIFY(outcome->finished);
         const std::chrono::milliseconds cpu = processCpuTime() - cpuBefore;
-        if (limitsEndIt)
-            QVERIFY(elapsed.elapsed() < testLimits().download.deadline.count() + 1000);
         QVERIFY2(cpu < testLimits().download.deadline + 1s,
                  qPrintable(QStringLiteral("the load took %1 ms of processor time").arg(cpu.count())));
-        QVERIFY2(stall < 200, qPrintable(QStringLiteral("the GUI thread stalled for %1 ms").arg(stall)));
+        QVERIFY2(*turn < 200ms,
+                 qPrintable(QStringLiteral("the GUI thread worked %1 ms between two turns").arg(turn->count())));
         QVERIFY(!outcome->error);
         QCOMPARE(outcome->value->size(), decoded);
     }

@@ -1,7 +1,11 @@
 #include "UI/FirstFrameWait.h"
 
+#include "TaskRunner.h"
+
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -16,6 +20,14 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override { ++paints; }
 };
+
+// Whether a wait of `context` is still pending: each is its child until it has run, and its
+// fallback timer and its filters go with it.
+bool waitPending(const QObject *context)
+{
+    TestSupport::drainPostedEvents();
+    return !context->findChildren<FirstFrameWait *>().isEmpty();
+}
 
 } // namespace
 
@@ -46,10 +58,11 @@ void tst_FirstFrameWait::runsOnceTheFirstFrameIsPainted()
     QCOMPARE(runs, 0);
     QTRY_COMPARE(runs, 1);
     QVERIFY(paintsSeen >= 1);
+    QVERIFY(!waitPending(this));
     window.hide();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    TestSupport::drainPostedEvents();
     QCOMPARE(runs, 1);
 }
 
@@ -67,14 +80,19 @@ void tst_FirstFrameWait::fallsBackWhenNoFrameComes()
 {
     QWidget window;
     int runs = 0;
-    FirstFrameWait::start(&window, this, [&runs] { ++runs; }, 50);
-    QTest::qWait(10);
+    qint64 ranAfterMs = -1;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    FirstFrameWait::start(&window, this, [&] { ranAfterMs = sinceStart.elapsed(), ++runs; }, 50);
     QCOMPARE(runs, 0);
     QTRY_COMPARE(runs, 1);
+    // Not before the fallback's time: a precise timer never fires early.
+    QVERIFY2(ranAfterMs >= 50, qPrintable(QString::number(ranAfterMs)));
+    QVERIFY(!waitPending(this));
     // The frame that comes after all does not run it again.
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(20);
+    TestSupport::drainPostedEvents();
     QCOMPARE(runs, 1);
 }
 
@@ -84,10 +102,14 @@ void tst_FirstFrameWait::droppedWithItsContext()
     auto context = std::make_unique<QObject>();
     bool ran = false;
     FirstFrameWait::start(&window, context.get(), [&ran] { ran = true; }, 30);
+    // Started after the fallback with a longer interval, so it fires after the fallback's time.
+    bool pastFallback = false;
+    QTimer::singleShot(60, Qt::PreciseTimer, this, [&pastFallback] { pastFallback = true; });
     context.reset();
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(60);
+    QTRY_VERIFY(pastFallback);
+    TestSupport::drainPostedEvents();
     QVERIFY(!ran);
 }
 

@@ -430,7 +430,7 @@ private Q_SLOTS:
         widget->resize(size);
         widget->show();
         // Heights that follow widths settle over a few layout passes.
-        QTest::qWait(50);
+        TestSupport::drainPostedEvents();
         QImage image = widget->grab().toImage();
         QCOMPARE(image.size(), size);
         if (openMenu.menu) {

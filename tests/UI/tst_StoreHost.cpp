@@ -2,6 +2,7 @@
 #include "UI/StoreHost.h"
 
 #include "PseudoTranslator.h"
+#include "TaskRunner.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -123,7 +124,7 @@ private Q_SLOTS:
         sheet->open();
         QSignalSpy replaced(&host, &StoreHostBase::contentReplaced);
         QCoreApplication::installTranslator(&m_translator);
-        QTest::qWait(50);
+        TestSupport::drainPostedEvents();
         QCOMPARE(replaced.size(), 0);
         QVERIFY(sheet && sheet->isVisible());
         sheet->reject();
@@ -145,14 +146,15 @@ private Q_SLOTS:
         QCoreApplication::installTranslator(&m_translator);
         QCoreApplication::removeTranslator(&m_translator);
         QCoreApplication::installTranslator(&m_translator);
-        QTest::qWait(20);
+        TestSupport::drainPostedEvents();
         QCOMPARE(built, 1);
         host.show();
         QCOMPARE(built, 2);
         QVERIFY(PseudoTranslator::isWrapped(qobject_cast<QLabel *>(host.content())->text()));
         QCoreApplication::removeTranslator(&m_translator);
         QCoreApplication::installTranslator(&m_translator);
-        QTest::qWait(20);
+        QTRY_COMPARE(built, 3);
+        TestSupport::drainPostedEvents();
         QCOMPARE(built, 3);
     }
 

@@ -1,5 +1,6 @@
 #include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
+#include "ThreadCpuTime.h"
 
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -19,7 +20,6 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTreeView>
-#include <QElapsedTimer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -585,14 +585,13 @@ private Q_SLOTS:
         platter.resize(600, 500);
         platter.show();
         QScrollBar *bar = view->verticalScrollBar();
-        QElapsedTimer timer;
-        timer.start();
+        const TestSupport::ThreadCpuClock cpu;
         for (int step = 0; step <= 100; ++step) {
             bar->setValue(bar->maximum() * step / 100);
             view->viewport()->repaint();
         }
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+        QVERIFY2(cpu.elapsed() < std::chrono::seconds(5), qPrintable(QStringLiteral("%1 ms").arg(cpu.elapsed().count())));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "App/Sidebar/SidebarView.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
+#include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
 #include "UI/TableTabNavigation.h"
@@ -13,6 +14,7 @@
 
 #include "DoubleAppFixture.h"
 #include "ScreenshotAppearance.h"
+#include "TaskRunner.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -23,6 +25,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +46,14 @@ ScreenHeader *shownHeader(QWidget *window)
 {
     const QList<ScreenHeader *> shown = shownChildren<ScreenHeader>(window);
     return shown.size() == 1 ? shown.first() : nullptr;
+}
+
+// Whether every load shown in the window has landed (loaded, empty or failed).
+bool shownLoadsLanded(QWidget *window)
+{
+    const QList<LoadStateView *> shown = shownChildren<LoadStateView>(window);
+    return std::none_of(shown.begin(), shown.end(),
+                        [](const LoadStateView *view) { return view->stateKind() == PageStateKind::Loading; });
 }
 
 QAction *shownRefresh(ScreenHeader *header)
@@ -376,8 +388,9 @@ void tst_MainWindowScreens::everyTabStopShowsItsFocus()
     MainWindow *main = m_app->main;
     showFromSidebar(item);
     QTRY_VERIFY(shownHeader(main));
-    // Let the screen's first load land.
-    QTest::qWait(300);
+    // The screen's first load lands, and what it laid out and painted is done.
+    QTRY_VERIFY(shownLoadsLanded(main));
+    TestSupport::drainPostedEvents();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
     auto *sidebar = main->findChild<SidebarView *>();
@@ -451,7 +464,7 @@ void tst_MainWindowScreens::toolbarTabOrderFollowsReadingOrder()
         QVERIFY2(stops.at(i - 1)->mapTo(toolbar, QPoint()).x() < stops.at(i)->mapTo(toolbar, QPoint()).x(),
                  qPrintable(shown.join(QLatin1String(", "))));
     // The order the settled toolbar is left in, not one set while the test waits.
-    QTest::qWait(50);
+    TestSupport::drainPostedEvents();
     stops.first()->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), stops.first());
     QStringList reached{describe(stops.first())};

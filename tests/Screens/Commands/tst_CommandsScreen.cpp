@@ -28,7 +28,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -370,21 +369,18 @@ public:
     QMap<QString, int> counts;
     int total = 0;
 
-    // Runs events until nothing watched has been painted for a while: a round of events that
-    // paints nothing is not enough on a loaded machine, where timers and answers still due come
-    // later.
-    void settle()
+    // Delivers what is due (layouts, update requests and what they post in turn) until a round
+    // of it paints nothing watched; false when the watched widgets keep painting. The test has
+    // waited for the answers and loads it started before, so nothing it counts comes later.
+    bool settle()
     {
-        QElapsedTimer quiet;
-        quiet.start();
-        QDeadlineTimer deadline(5000);
-        for (int before = total; quiet.elapsed() < 200 && !deadline.hasExpired();) {
-            QTest::qWait(20);
-            if (total != before) {
-                before = total;
-                quiet.restart();
-            }
+        for (int round = 0; round < 20; ++round) {
+            const int before = total;
+            TestSupport::drainPostedEvents();
+            if (total == before)
+                return true;
         }
+        return false;
     }
 
     void watch(QWidget *widget, const QString &name)
@@ -407,6 +403,13 @@ private:
     QHash<QObject *, QString> m_names;
 };
 
+// Whether the screen's loads have landed: the list, the strip's top commands and the hosts.
+bool loadsLanded(const CommandsStore &store)
+{
+    const auto landed = [](const auto &resource) { return !resource.state().isLoading() && !resource.isRefreshing(); };
+    return landed(store.list()) && !store.list().isLoadingMore() && landed(store.topCommands()) && landed(store.hosts());
+}
+
 } // namespace
 
 // A page of the list is painted once, when it arrives. The status bar's height changed while the
@@ -423,14 +426,15 @@ void tst_CommandsScreen::pageArrivingPaintsTheTableOnce()
     counter.watch(view->table()->horizontalHeader(), QStringLiteral("header"));
     counter.watch(view->statusBar(), QStringLiteral("statusBar"));
     // The first load's last layouts and paints (the strip, the hosts menu) are done.
-    counter.settle();
+    QTRY_VERIFY(loadsLanded(view->store()));
+    QVERIFY(counter.settle());
     counter.counts.clear();
     QMap<QString, int> atArrival;
     connect(view->table()->model(), &QAbstractItemModel::rowsInserted, &counter, [&] { atArrival = counter.counts; });
     view->statusBar()->loadMoreButton()->click();
     QTRY_COMPARE(view->table()->model()->rowCount(), 200);
     QCOMPARE(atArrival.value(QStringLiteral("rows")), 0);
-    counter.settle();
+    QVERIFY(counter.settle());
     QVERIFY(counter.counts.value(QStringLiteral("statusBar")) > 0);
     QCOMPARE(counter.counts.value(QStringLiteral("rows")), 1);
     QCOMPARE(counter.counts.value(QStringLiteral("header")), 0);
@@ -480,7 +484,8 @@ void tst_CommandsScreen::stepPaintsOnlyWhatChanged()
     counter.watch(view->inspectorColumn(), QStringLiteral("inspector"));
     counter.watch(view->statusBar(), QStringLiteral("statusBar"));
     counter.watch(view->table()->viewport(), QStringLiteral("rows"));
-    counter.settle();
+    QTRY_VERIFY(loadsLanded(view->store()));
+    QVERIFY(counter.settle());
     counter.counts.clear();
 
     if (step == QLatin1String("search")) {
@@ -495,7 +500,8 @@ void tst_CommandsScreen::stepPaintsOnlyWhatChanged()
     } else {
         view->table()->selectIds({selected});
     }
-    counter.settle();
+    QTRY_VERIFY(loadsLanded(view->store()));
+    QVERIFY(counter.settle());
     QVERIFY(counter.counts.value(QStringLiteral("rows")) > 0);
     for (const QString &name : unchanged)
         QVERIFY2(counter.counts.value(name) == 0, qPrintable(name + QStringLiteral(" painted again")));

@@ -1,6 +1,7 @@
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "ScreenshotAppearance.h"
+#include "TaskRunner.h"
 
 #include "Screens/Overview/OverviewScreen.h"
 #include "Stores/WebLinks.h"
@@ -110,7 +111,9 @@ private Q_SLOTS:
         };
         const qsizetype asked = m_fixture.requests("FetchActivityOverview").size();
         reactivate();
-        QTest::qWait(50);
+        // A refresh would have started on the activation: nothing is asking, nothing was asked.
+        TestSupport::drainPostedEvents();
+        QVERIFY(!store.overview().isRefreshing());
         QCOMPARE(m_fixture.requests("FetchActivityOverview").size(), asked);
         now = now.addSecs(6 * 60);
         reactivate();

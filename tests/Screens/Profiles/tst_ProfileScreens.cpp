@@ -2,6 +2,7 @@
 #include "../Rankings/RankingScreenFixture.h"
 
 #include "ScreenshotAppearance.h"
+#include "TaskRunner.h"
 
 #include "Screens/Profiles/BadgesScreen.h"
 #include "Screens/Profiles/ProfileActivityChart.h"
@@ -329,7 +330,9 @@ private Q_SLOTS:
         QCOMPARE(m_fixture.requests("FetchUserBadges").size(), 2);
         screen.hide();
         screen.show();
-        QTest::qWait(50);
+        // A load would have started on the show: nothing is asking, nothing was asked.
+        TestSupport::drainPostedEvents();
+        QVERIFY(!store->badges().isRefreshing() && !store->badges().state().isLoading());
         QCOMPARE(m_fixture.requests("FetchUserBadges").size(), 2);
         QVERIFY(screen.header()->subtitleLabel()->text().startsWith(QStringLiteral("Updated ")));
     }

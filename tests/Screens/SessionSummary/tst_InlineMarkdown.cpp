@@ -1,21 +1,13 @@
 #include "Screens/SessionSummary/InlineMarkdown.h"
 
+#include "ThreadCpuTime.h"
+
 #include <QTest>
 
 #include <algorithm>
 #include <limits>
 
-#include <time.h>
-
 namespace {
-
-// The processor time the calling thread has used, user and system.
-qint64 threadCpuNanoseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
-}
 
 // The markup between the wrapper that keeps white space.
 QString body(const QString &markdown)
@@ -107,9 +99,9 @@ void tst_InlineMarkdown::linearInTheText()
     QFETCH(QString, head);
     QFETCH(QString, tail);
     const auto timeOnce = [](const QString &text) {
-        const qint64 start = threadCpuNanoseconds();
+        const auto start = TestSupport::threadCpuTime();
         const auto html = InlineMarkdown::toHtml(text);
-        const qint64 elapsed = threadCpuNanoseconds() - start;
+        const qint64 elapsed = (TestSupport::threadCpuTime() - start).count();
         if (!html)
             qFatal("the text failed to parse");
         return elapsed;

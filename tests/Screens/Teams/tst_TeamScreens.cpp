@@ -377,7 +377,9 @@ private Q_SLOTS:
         };
         m_service->clearRequests();
         reactivate();
-        QTest::qWait(50);
+        // A refresh would have started on the activation: nothing is asking, nothing was asked.
+        TestSupport::drainPostedEvents();
+        QVERIFY(!m_store->teams().isRefreshing() && !m_store->invitations().isRefreshing());
         QCOMPARE(m_service->requests(QString::fromLatin1(ServiceDouble::graphQLPath)).size(), 0);
 
         now = now.addSecs(6 * 60);

@@ -21,6 +21,7 @@
 #include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
+#include "ThreadCpuTime.h"
 #include "TestDefaults.h"
 #include "Stores/Timeline/HeldJobs.h"
 #include "Stores/Timeline/TimelineAnswerBody.h"
@@ -687,8 +688,7 @@ private Q_SLOTS:
         QCOMPARE(m_view->model()->rowCount(), 300);
 
         // Each input change rebuilds once and quickly: collapse all, a search, a category.
-        QElapsedTimer timer;
-        timer.start();
+        const TestSupport::ThreadCpuClock cpu;
         m_view->viewOptionsButton()->menu()->findChild<QAction *>(QStringLiteral("collapseAllTurns"))->trigger();
         m_view->searchField()->setText(QStringLiteral("Generated prompt 299"));
         answerSearches();
@@ -696,9 +696,8 @@ private Q_SLOTS:
         m_view->searchField()->clear();
         m_store->toggleCategory(TimelineCategory::Api);
         QCOMPARE(m_view->model()->rowCount(), 300);
-        // A generous bound: the suite runs in parallel on a loaded machine; a rebuild per row
-        // instead of per change takes minutes here.
-        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        // The GUI thread's own work: a rebuild per row instead of per change takes minutes of it.
+        QVERIFY2(cpu.elapsed() < std::chrono::seconds(15), qPrintable(QString::number(cpu.elapsed().count())));
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
     }
 
@@ -814,16 +813,14 @@ private Q_SLOTS:
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(20000));
         QCOMPARE(rebuilds.count(), 0);
 
-        QElapsedTimer timer;
-        timer.start();
+        const TestSupport::ThreadCpuClock cpu;
         tabs.setCurrentWidget(m_view.get());
-        const qint64 elapsed = timer.elapsed();
+        const qint64 elapsed = cpu.elapsed().count();
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(m_view->model()->rowCount(), 2000);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(20000, 20000));
-        // About 1.2 s in a Debug build on a loaded machine, most of it the tree expanding its 2,000
-        // turns (the model's steps are in bench_TimelineRebuild); the bound is generous because the
-        // suite runs in parallel on a loaded machine.
+        // The GUI thread's own work: about 1.2 s in a Debug build, most of it the tree expanding
+        // its 2,000 turns (the model's steps are in bench_TimelineRebuild).
         QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
         qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
     }

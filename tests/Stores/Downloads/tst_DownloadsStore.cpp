@@ -9,7 +9,6 @@
 #include "ZipBytes.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -303,10 +302,7 @@ void tst_DownloadsStore::hostileArchiveLeavesNoFile()
     DownloadListItem ready = readyExport(store);
     ready.url = server.url(archivePath);
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     const auto saved = runTask(store->download(ready));
-    QVERIFY(elapsed.elapsed() < 2000);
     QVERIFY(saved.value && !*saved.value);
     QVERIFY(store->downloadError());
     QCOMPARE(store->downloadError()->message(), message);

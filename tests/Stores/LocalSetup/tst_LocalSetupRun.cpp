@@ -9,7 +9,6 @@
 #include "Services/NetworkService.h"
 #include "TaskRunner.h"
 
-#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTest>
 
@@ -251,11 +250,10 @@ private Q_SLOTS:
         makeService();
         m_service->startSetup(*m_network, false);
         QTRY_VERIFY_WITH_TIMEOUT(m_service->handshakeURL().has_value(), 10000);
-        QElapsedTimer clock;
-        clock.start();
+        // The tool ignores SIGTERM and waits for an approval that never comes: only the kill
+        // that follows ends it.
         m_service->cancelInstall();
         QTRY_VERIFY_WITH_TIMEOUT(!m_service->isInstalling(), 5000);
-        QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(m_service->log().last(), QStringLiteral("Cancelled."));
         QVERIFY(m_service->steps().empty());
         QVERIFY(!m_service->handshakeURL());

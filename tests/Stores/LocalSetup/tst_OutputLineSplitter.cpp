@@ -1,6 +1,7 @@
 #include "Stores/LocalSetup/OutputLineSplitter.h"
 
-#include <QElapsedTimer>
+#include "ThreadCpuTime.h"
+
 #include <QTest>
 
 using Lines = QList<OutputLine>;
@@ -101,12 +102,11 @@ private Q_SLOTS:
         Lines lines;
         OutputLineSplitter splitter([&](const OutputLine &l) { lines.append(l); });
         const QByteArray read(4096, 'x');
-        QElapsedTimer elapsed;
-        elapsed.start();
+        const TestSupport::ThreadCpuClock cpu;
         for (int i = 0; i < 2048; ++i)
             splitter.append(read);
         splitter.append("\n");
-        QVERIFY2(elapsed.elapsed() < 2000, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY2(cpu.elapsed() < std::chrono::seconds(2), qPrintable(QString::number(cpu.elapsed().count())));
         QCOMPARE(lines, Lines{line(QByteArray(bound, 'x'))});
     }
 

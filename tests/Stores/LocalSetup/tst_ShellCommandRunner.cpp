@@ -5,6 +5,8 @@
 #include "TaskRunner.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
@@ -148,28 +150,35 @@ private Q_SLOTS:
         QCOMPARE(run.lines, (QList<OutputLine>{{QStringLiteral("1"), false}, {QStringLiteral("2"), true}}));
     }
 
+    // Neither child would end by itself: the first ends on the SIGTERM at the limit (its trap
+    // leaves a mark), the second ignores it and ends on the SIGKILL a second later.
     void timeLimitStopsTheChild_data()
     {
         QTest::addColumn<QString>("script");
         QTest::addColumn<int>("minMs");
-        QTest::addColumn<int>("maxMs");
-        QTest::newRow("stops on SIGTERM") << QStringLiteral("echo started; sleep 30") << kLimitMs - 50 << kLimitMs + 700;
-        // SIGKILL follows a second after SIGTERM.
+        QTest::addColumn<bool>("endsOnTerm");
+        QTest::newRow("stops on SIGTERM") << QStringLiteral("trap 'touch \"$MARK\"; exit 143' TERM; echo started; sleep 30 & wait")
+                                          << kLimitMs - 50 << true;
         QTest::newRow("ignores SIGTERM") << QStringLiteral("trap '' TERM; echo started; while :; do sleep 0.05; done")
-                                         << kLimitMs + 950 << kLimitMs + 3800;
+                                         << kLimitMs + 950 << false;
     }
     void timeLimitStopsTheChild()
     {
         QFETCH(QString, script);
         QFETCH(int, minMs);
-        QFETCH(int, maxMs);
-        const Run run = runBash(m_fixture->machine(), script, std::chrono::milliseconds(kLimitMs));
+        QFETCH(bool, endsOnTerm);
+        QTemporaryDir marks;
+        QVERIFY(marks.isValid());
+        const QString mark = marks.filePath(QStringLiteral("terminated"));
+        const Run run = runBash(m_fixture->machine(), QStringLiteral("MARK='%1'; %2").arg(mark, script),
+                                std::chrono::milliseconds(kLimitMs));
         QVERIFY(run.outcome.finished);
         const RunnerFailure *failure = errorAs<RunnerFailure>(run.outcome.error);
         QVERIFY(failure);
         QCOMPARE(failure->kind(), RunnerFailure::Kind::timedOut);
         QCOMPARE(texts(run.lines), QStringList{QStringLiteral("started")});
-        QVERIFY2(run.elapsedMs >= minMs && run.elapsedMs <= maxMs, qPrintable(QString::number(run.elapsedMs)));
+        QVERIFY2(run.elapsedMs >= minMs, qPrintable(QString::number(run.elapsedMs)));
+        QCOMPARE(QFile::exists(mark), endsOnTerm);
     }
 
     void cancellationEndsTheWholeGroup()

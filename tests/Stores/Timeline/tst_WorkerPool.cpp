@@ -2,7 +2,6 @@
 #include "Stores/WorkerPool.h"
 #include "Stores/WorkerRelease.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -12,7 +11,10 @@
 #include <QThreadPool>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class tst_WorkerPool : public QObject
@@ -59,17 +61,20 @@ void tst_WorkerPool::paintingDoesNotWaitForBusyWorkers()
         });
     }
     QTRY_COMPARE(started.load(), std::min(busy, workerPool().maxThreadCount()));
-    // Whatever happens, the jobs end: a frame that waited for them would wait this long.
-    std::atomic<bool> painted = false;
-    std::thread watchdog([held, busy, &painted] {
-        for (int waited = 0; waited < 3000 && !painted; waited += 10)
-            QThread::msleep(10);
+    // The jobs are released once the frame is painted. A frame that waited for them would wait
+    // until the watchdog gives up on it and releases them itself, and then fail.
+    std::mutex lock;
+    std::condition_variable paintedChanged;
+    bool painted = false;
+    std::atomic<bool> releasedByWatchdog = false;
+    std::thread watchdog([held, busy, &lock, &paintedChanged, &painted, &releasedByWatchdog] {
+        std::unique_lock guard(lock);
+        if (!paintedChanged.wait_for(guard, std::chrono::minutes(1), [&painted] { return painted; }))
+            releasedByWatchdog = true;
         held->release(busy);
     });
 
     QImage image(1200, 1200, QImage::Format_ARGB32_Premultiplied);
-    QElapsedTimer painting;
-    painting.start();
     {
         QPainter painter(&image);
         QLinearGradient gradient(0, 0, 1200, 1200);
@@ -77,10 +82,13 @@ void tst_WorkerPool::paintingDoesNotWaitForBusyWorkers()
         gradient.setColorAt(1, Qt::darkBlue);
         painter.fillRect(image.rect(), gradient);
     }
-    const qint64 elapsed = painting.elapsed();
-    painted = true;
+    {
+        const std::lock_guard guard(lock);
+        painted = true;
+    }
+    paintedChanged.notify_one();
     watchdog.join();
-    QVERIFY2(elapsed < 1500, qPrintable(QStringLiteral("painting took %1 ms").arg(elapsed)));
+    QVERIFY2(!releasedByWatchdog, "the frame waited for the busy workers");
     QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
     workerPool().waitForDone();
 }
