@@ -2,12 +2,31 @@
 # Installs the build into a temporary DESTDIR as a distribution would (prefix /usr) and checks
 # the installed tree; then builds the Debian package and checks its contents and dependencies.
 #   test_install.sh <build folder>
+# Each step says when it starts; its output goes to a log in the work folder, which is kept when
+# the check fails (or is stopped) and removed when it passes.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/test_Install.XXXXXX")
+finish() {
+  status=$?
+  if [ "$status" -eq 0 ]; then
+    rm -rf "$tmp"
+  else
+    echo "test_Install: the steps' logs are kept in $tmp" >&2
+  fi
+}
+trap finish EXIT
+# CTest ends a test that runs out of time with SIGTERM: the logs stay for that too.
+trap 'echo "test_Install: stopped during: $current" >&2; exit 143' TERM INT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+started=$SECONDS
+current="nothing yet"
+step() {
+  current=$1
+  echo "[$((SECONDS - started)) s] $1"
+}
 
+step "installing into $tmp/root (install.log)"
 DESTDIR="$tmp/root" cmake --install "$build" --prefix /usr >"$tmp/install.log"
 usr="$tmp/root/usr"
 id=dev.orvella.desktop
@@ -24,6 +43,7 @@ grep -qx "Exec=/usr/bin/orvella-desktop --gapplication-service" "$usr/share/dbus
   || fail "the D-Bus service does not start the installed binary"
 grep -qx "MimeType=x-scheme-handler/orvella;" "$usr/share/applications/$id.desktop" || fail "no orvella: link handler"
 
+step "checking the installed tree"
 # Nothing of the tests or the service double.
 strays=$(find "$tmp/root" \( -name 'tst_*' -o -name 'bench_*' -o -name 'fuzz_*' -o -name '*service-double*' \
                              -o -name '*test*' -o -name 'orvella-render-icon' \) -print)
@@ -49,10 +69,12 @@ for binary in "$build/bin/orvella-desktop" "$build"/lib/liborvella_*.so "$usr/bi
   [ -z "$path" ] || ! grep -qE '(^:|::|:$)' <<<"$path" || fail "$binary searches the current folder: [$path]"
 done
 
+step "validating the desktop entry and the metainfo (appstream.log)"
 desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$tmp/appstream.log" \
   || { cat "$tmp/appstream.log"; fail "appstreamcli validate"; }
 
+step "starting the installed application (app.log)"
 # The installed binary starts (offscreen, in a home of its own) and keeps running until stopped.
 mkdir -p "$tmp/home"/{config,data,cache,run}
 chmod 700 "$tmp/home/run"
@@ -63,9 +85,11 @@ env -u DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$tmp/
     timeout 4 "$usr/bin/orvella-desktop" >"$tmp/app.log" 2>&1 || status=$?
 [ "$status" -eq 124 ] || { cat "$tmp/app.log"; fail "the installed application ended with $status before it was stopped"; }
 
+step "building the Debian package (cpack.log)"
 # The Debian package: the same tree, and the dependencies read off the libraries it links.
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/deb" >"$tmp/cpack.log" 2>&1) \
   || { cat "$tmp/cpack.log"; fail "cpack"; }
+step "checking the package"
 deb=$(ls "$tmp"/deb/orvella-desktop_*.deb)
 contents=$(dpkg-deb --contents "$deb")
 for file in usr/bin/orvella-desktop usr/share/applications/$id.desktop usr/share/dbus-1/services/$id.service \
@@ -78,4 +102,5 @@ for needed in libqt6widgets6 libqt6network6 libqt6dbus6 libssl3 libpsl5 libfido2
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 ! grep -q orvella <<<"$depends" || fail "Depends names the package's own libraries: $depends"
+step "done"
 echo "PASS: installed tree, desktop entry, metainfo and package ($(basename "$deb"))"
