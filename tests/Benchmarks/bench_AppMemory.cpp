@@ -7,12 +7,13 @@
 // window and its timeline scrolled until all E events are in, the overview shown again, two
 // seconds to settle. The bare window is read two seconds after its first frame.
 //
-//   bench_AppMemory [--commands N] [--events E] [--runs R] [--x11] [--quick]
+//   bench_AppMemory [--commands N] [--events E] [--runs R] [--x11] [--quick] [--max-ratio M]
 //
 // 10,000 commands, 20,000 events and 3 runs by default, offscreen; --x11 measures under X as well
 // (on DISPLAY, or on an Xvfb of its own). --quick (CTest) runs once with 1,500 commands (more than
 // the double serves unasked) and 500 events, to check that the scenario completes and a figure
-// comes out. ORVELLA_BENCH_STEPS=1 prints the driver's steps with their times;
+// comes out. --max-ratio fails the run when a median peak ratio is above M (the goal's check, in
+// the Release build's CTest). ORVELLA_BENCH_STEPS=1 prints the driver's steps with their times;
 // ORVELLA_BENCH_UNDER runs the application under a profiler; ORVELLA_BENCH_MAPS=1 prints the
 // largest resident mappings of both programs.
 
@@ -45,6 +46,7 @@ struct Options
     int events = 20000;
     int runs = 3;
     bool x11 = false;
+    std::optional<double> maxRatio;
 };
 
 Options parse(const QStringList &arguments)
@@ -55,11 +57,13 @@ Options parse(const QStringList &arguments)
         return at > 0 && at + 1 < arguments.size() ? std::max(1, arguments.at(at + 1).toInt()) : fallback;
     };
     if (arguments.contains(QStringLiteral("--quick")))
-        options = {1500, 500, 1, false};
+        options = {1500, 500, 1, false, {}};
     options.commands = number("--commands", options.commands);
     options.events = number("--events", options.events);
     options.runs = number("--runs", options.runs);
     options.x11 = options.x11 || arguments.contains(QStringLiteral("--x11"));
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--max-ratio")); at > 0 && at + 1 < arguments.size())
+        options.maxRatio = arguments.at(at + 1).toDouble();
     return options;
 }
 
@@ -203,7 +207,8 @@ QByteArray loadAverage()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
-// Runs both programs alternately and prints their medians; false when a run failed.
+// Runs both programs alternately and prints their medians; false when a run failed or the ratio
+// is above the one asked for.
 bool measure(const Options &options, const QString &serviceUrl, const QString &bus, const Platform &platform)
 {
     std::vector<Memory> bare, application;
@@ -228,9 +233,16 @@ bool measure(const Options &options, const QString &serviceUrl, const QString &b
         std::printf("  %-17s %8.1f   %8.1f %8.1f %8.1f\n", name, medianOf(*runs, &Memory::peak),
                     medianOf(*runs, &Memory::resident), medianOf(*runs, &Memory::anonymous), medianOf(*runs, &Memory::file));
     }
-    std::printf("  peak ratio         %8.2f\n", applicationPeak / barePeak);
+    const double ratio = applicationPeak / barePeak;
+    std::printf("  peak ratio         %8.2f\n", ratio);
     std::fflush(stdout);
-    return barePeak > 0 && applicationPeak > 0;
+    if (!(barePeak > 0 && applicationPeak > 0))
+        return false;
+    if (options.maxRatio && !(ratio <= *options.maxRatio)) {
+        std::printf("The peak ratio %.2f is above the goal of %.2f\n", ratio, *options.maxRatio);
+        return false;
+    }
+    return true;
 }
 
 } // namespace

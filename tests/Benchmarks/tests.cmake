@@ -71,3 +71,9 @@ set_target_properties(bench_AppMemory PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 add_dependencies(bench_AppMemory orvella-desktop orvella-service-double bench_BareWindow orvella_memory_driver)
 add_test(NAME bench_AppMemory COMMAND bench_AppMemory --quick)
 set_tests_properties(bench_AppMemory PROPERTIES LABELS Benchmarks TIMEOUT 300)
+# The memory goal on the whole scenario, in a Release build (scripts/test --release): the
+# application's peak at most 2.5 times the bare window's, median of three runs.
+if(CMAKE_BUILD_TYPE STREQUAL "Release" AND NOT ORVELLA_SANITIZE)
+  add_test(NAME bench_AppMemoryGoal COMMAND bench_AppMemory --max-ratio 2.5)
+  set_tests_properties(bench_AppMemoryGoal PROPERTIES LABELS Benchmarks TIMEOUT 1800 RUN_SERIAL TRUE)
+endif()
