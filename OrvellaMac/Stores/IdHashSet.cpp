@@ -1,6 +1,13 @@
 #include "IdHashSet.h"
 
+#include "WorkerPool.h"
+
+#include <QCoroFuture>
+#include <QPromise>
+#include <QThreadPool>
+
 #include <algorithm>
+#include <memory>
 
 bool IdHashSet::contains(std::size_t hash) const
 {
@@ -30,4 +37,20 @@ qsizetype IdHashSet::size() const
     for (const QSet<std::size_t> &segment : m_segments)
         total += segment.size();
     return total;
+}
+
+QCoro::Task<IdHashSet> IdHashSet::filledOnWorker(std::vector<std::size_t> hashes)
+{
+    auto promise = std::make_shared<QPromise<std::shared_ptr<IdHashSet>>>();
+    QFuture<std::shared_ptr<IdHashSet>> future = promise->future();
+    promise->start();
+    workerPool().start([promise, hashes = std::move(hashes)] {
+        auto set = std::make_shared<IdHashSet>();
+        for (std::size_t hash : hashes)
+            set->add(hash);
+        promise->addResult(std::move(set));
+        promise->finish();
+    });
+    const std::shared_ptr<IdHashSet> set = co_await future;
+    co_return std::move(*set);
 }

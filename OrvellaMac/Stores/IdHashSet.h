@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QSet>
 
 #include <cstddef>
@@ -14,6 +15,9 @@ class IdHashSet
 {
 public:
     static constexpr qsizetype kSegmentSize = qsizetype(1) << 15;
+
+    // A set of these hashes, filled on a worker thread.
+    static QCoro::Task<IdHashSet> filledOnWorker(std::vector<std::size_t> hashes);
 
     bool contains(std::size_t hash) const;
     // Adds the hash unless it is known; whether it was new.

@@ -165,6 +165,13 @@ private:
         if (!guard)
             co_return;
 
+        if (!fetched.error && this->isCurrent(generation) && this->state().hasValue() && !m_knownIdsCurrent
+            && this->state().value()->size() >= WorkerRelease::kOnWorkerFrom) {
+            auto rehash = rehashOnWorker();
+            co_await std::move(rehash);
+            if (!guard)
+                co_return;
+        }
         if (fetched.error)
             this->applyMorePageFailure(fetched.error, generation, stop);
         else if (this->isCurrent(generation) && this->state().hasValue())
@@ -213,12 +220,33 @@ private:
         }
     }
 
+    // The list's hashes again after a write this resource did not make itself (a store's
+    // setState, a listener's write): the ids are read here, in one pass, and put into a set on
+    // a worker, which was most of the time (64-95 ms at a million items). A write meanwhile
+    // leaves the hashes stale, and the page's append hashes that list here.
+    QCoro::Task<> rehashOnWorker()
+    {
+        QPointer<PagedResourceBase> guard(this);
+        std::vector<std::size_t> hashes;
+        const Items &items = *this->state().value();
+        hashes.reserve(items.size());
+        for (const Item &item : items)
+            hashes.push_back(PagedResourceDetail::itemIdHash(item));
+        const quint64 writes = m_writes;
+        auto fill = IdHashSet::filledOnWorker(std::move(hashes));
+        IdHashSet filled = co_await std::move(fill);
+        if (!guard || m_writes != writes)
+            co_return;
+        replaceKnownIds(std::move(filled));
+        m_knownIdsCurrent = true;
+    }
+
     void appendPage(PageType page)
     {
         const bool pageWasEmpty = page.items.empty();
         // The items already shown stay where they are: only the page's new items are moved in,
         // and only their ids are hashed. The list is hashed whole again only after a write this
-        // resource did not make itself (a store's setState, a listener's write).
+        // resource did not make itself, a long list's on a worker (rehashOnWorker).
         if (!m_knownIdsCurrent)
             rehashKnownIds();
         m_writingHashedList = true;
@@ -243,6 +271,7 @@ private:
     // while one of ours was announced.
     void stateWritten() override
     {
+        ++m_writes;
         m_knownIdsCurrent = std::exchange(m_writingHashedList, false);
         if (!m_knownIdsCurrent)
             replaceKnownIds({});
@@ -301,6 +330,9 @@ private:
     // a set of the ids themselves held a node of about 48 bytes each.
     IdHashSet m_knownIdHashes;
     bool m_knownIdsCurrent = false;
+    // Every write of the state counts here, so that hashes made meanwhile on a worker are known
+    // to be stale.
+    quint64 m_writes = 0;
     // Set around a write of ours whose hashes are in m_knownIdHashes; stateWritten() takes it.
     bool m_writingHashedList = false;
 };

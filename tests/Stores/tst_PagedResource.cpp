@@ -113,6 +113,8 @@ private Q_SLOTS:
     void idsThatHashAlikeAreToldApart();
     void listenersWriteIsHashedAgain_data();
     void listenersWriteIsHashedAgain();
+    void aLongListWrittenElsewhereIsHashedOnAWorker_data();
+    void aLongListWrittenElsewhereIsHashedOnAWorker();
     void idsAcrossHashSegmentsAreKnown();
     void dequeKeepsItsItemsInPlace();
 };
@@ -755,6 +757,46 @@ void tst_PagedResource::listenersWriteIsHashedAgain()
     script.answer(script.count() - 1, page(nextPage, std::nullopt));
     QVERIFY(next->finished);
     QCOMPARE(ids(*resource), expectedIds);
+}
+
+void tst_PagedResource::aLongListWrittenElsewhereIsHashedOnAWorker_data()
+{
+    QTest::addColumn<bool>("writtenMeanwhile");
+    QTest::newRow("the list as it was written") << false;
+    // The hashes made on the worker are of a list no longer shown: the page is compared with
+    // the list written meanwhile.
+    QTest::newRow("the list written again while it is hashed") << true;
+}
+
+// A store's write of a long list is hashed again before the next page, off the GUI thread: the
+// page lands once the worker is done, compared with the list as written.
+void tst_PagedResource::aLongListWrittenElsewhereIsHashedOnAWorker()
+{
+    QFETCH(bool, writtenMeanwhile);
+    Script script;
+    auto resource = makeResource(script);
+    loadFirstPage(*resource, script);
+    const qint64 count = qint64(WorkerRelease::kOnWorkerFrom) + 10;
+    const auto write = [&resource](qint64 from, qint64 to) {
+        std::vector<Row> rows;
+        for (qint64 id = from; id <= to; ++id)
+            rows.push_back(Row{id, false});
+        resource->setState(PageState<std::vector<Row>>::loaded(std::move(rows)));
+    };
+    write(1, count);
+
+    auto next = startTask(resource->loadMore());
+    script.answer(script.count() - 1, page({count, count + 1, 5, count + 2}, std::nullopt));
+    QVERIFY(!next->finished);
+    if (writtenMeanwhile)
+        write(10, count + 1);
+    QTRY_VERIFY(next->finished);
+    QList<qint64> expected;
+    for (qint64 id = writtenMeanwhile ? 10 : 1; id <= count + 2; ++id)
+        expected.append(id);
+    if (writtenMeanwhile)
+        expected.insert(expected.size() - 1, 5);
+    QCOMPARE(ids(*resource), expected);
 }
 
 // The ids are remembered in segments of IdHashSet::kSegmentSize: a page's repeats are found in
