@@ -1,6 +1,7 @@
 // Decoding a large answer (10,000 commands) through the answer check and the typed view,
 // side by side with parsing the same bytes with QJsonDocument alone. The last line printed
-// is the ratio of the two; the goal is at most 1.5.
+// is the ratio of the two (of their medians with --benchmark_repetitions); the goal is at most
+// 1.5. The answer is made before anything is timed.
 
 #include "API/AnswerCheck.h"
 #include "API/Operations/FetchCommands.h"
@@ -10,8 +11,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <string>
+#include <vector>
 
 using namespace OrvellaAPI;
 
@@ -83,26 +87,47 @@ void checkedTypedRead(benchmark::State &state)
 }
 BENCHMARK(checkedTypedRead)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the ratio of the two mean times.
+// Prints the usual table, then the ratio of the two times: of each benchmark's runs, or of
+// their medians when it was repeated (each repetition is reported as a run of its own, under a
+// name that tells the repetitions, then the aggregates).
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                continue;
+            if (run.run_type == Run::RT_Iteration)
+                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            else if (run.aggregate_name == "median") // with --benchmark_report_aggregates_only
+                m_medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        if (m_times.count("parseOnly") && m_times.count("checkedTypedRead"))
-            std::cout << "ratio checkedTypedRead / parseOnly: " << m_times["checkedTypedRead"] / m_times["parseOnly"]
-                      << std::endl;
+        const double parse = median("parseOnly");
+        const double typed = median("checkedTypedRead");
+        if (parse > 0 && typed > 0)
+            std::cout << "ratio checkedTypedRead / parseOnly: " << typed / parse << std::endl;
     }
 
 private:
-    std::map<std::string, double> m_times;
+    double median(const std::string &name)
+    {
+        if (const auto reported = m_medians.find(name); reported != m_medians.end())
+            return reported->second;
+        std::vector<double> &times = m_times[name];
+        if (times.empty())
+            return 0;
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2];
+    }
+
+    std::map<std::string, std::vector<double>> m_times;
+    std::map<std::string, double> m_medians;
 };
 
 } // namespace
@@ -110,6 +135,8 @@ private:
 int main(int argc, char **argv)
 {
     benchmark::Initialize(&argc, argv);
+    // Made here, not inside the first benchmark's timing.
+    benchmark::DoNotOptimize(answer().size());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
