@@ -2010,6 +2010,10 @@
         <translation>%1 件選択中</translation>
     </message>
     <message>
+        <source>Copying %1 of %2 commands…</source>
+        <translation>%2 件中 %1 件のコマンドをコピー中…</translation>
+    </message>
+    <message>
         <source>Hosts</source>
         <translation>ホスト</translation>
     </message>

@@ -2010,6 +2010,10 @@
         <translation>%1개 선택됨</translation>
     </message>
     <message>
+        <source>Copying %1 of %2 commands…</source>
+        <translation>명령 %2개 중 %1개 복사 중…</translation>
+    </message>
+    <message>
         <source>Hosts</source>
         <translation>호스트</translation>
     </message>

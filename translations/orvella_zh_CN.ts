@@ -2010,6 +2010,10 @@
         <translation>已选择 %1 项</translation>
     </message>
     <message>
+        <source>Copying %1 of %2 commands…</source>
+        <translation>正在复制 %2 条命令中的 %1 条…</translation>
+    </message>
+    <message>
         <source>Hosts</source>
         <translation>主机</translation>
     </message>

@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -241,6 +242,15 @@ void timedUntilLanded(Figures &figures, const std::function<void()> &step, const
     timed([] {}, window, &frameLongest);
     figures.ms.push_back(threadCpuMs() - cpuBefore);
     figures.longestPass.push_back(std::max(longestWhileLanding, frameLongest.back()));
+}
+
+// Runs a step and its frame into `figures`, its figure the GUI thread's CPU time: on a shared
+// machine the wall time also counts the turns other processes take.
+void cpuTimedInto(Figures &figures, const std::function<void()> &step, const std::unique_ptr<QWidget> &window)
+{
+    const double cpuBefore = threadCpuMs();
+    timed(step, window, &figures.longestPass);
+    figures.ms.push_back(threadCpuMs() - cpuBefore);
 }
 
 // The heap in use: the arenas' allocated blocks and the blocks mapped on their own.
@@ -476,6 +486,47 @@ void commandsSteps(int rows, int extraFrames)
             select();
     }
 
+    // Select All over the whole list, Ctrl+click taking one row off that selection, Ctrl+C, then
+    // a refresh whose first page holds two new commands and 98 of the selected ones.
+    Figures selectAll{"Commands: Select All (GUI CPU)", {}};
+    Figures toggleOne{"Commands: Ctrl+click taking one row off it (GUI CPU)", {}};
+    Figures copy{"Commands: Ctrl+C over that selection, in all (GUI CPU)", {}};
+    Figures refreshSelected{"Commands: refresh keeping that selection (GUI CPU)", {}};
+    for (int run = 0; run < 5; ++run) {
+        if (run > 0) {
+            screen.loadList(rows);
+            screen.showWholeList();
+        }
+        CommandsTable *table = screen.view->table();
+        table->clearSelection();
+        table->setFocus();
+        QApplication::processEvents();
+        cpuTimedInto(selectAll, [&] { QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier); }, screen.window);
+        const QPoint third = table->visualRect(table->model()->index(2, CommandsTableModel::Command)).center();
+        cpuTimedInto(
+            toggleOne, [&] { QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, third); },
+            screen.window);
+        // The copy goes on over several passes of the event loop: its figure is the GUI thread's
+        // CPU time in all, beside its longest pass.
+        const double cpuBefore = threadCpuMs();
+        passes()->takeLongest();
+        QElapsedTimer keyPass;
+        keyPass.start();
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        passes()->addPass(double(keyPass.nsecsElapsed()) / 1e6);
+        while (screen.view->copyProgress()->isVisible())
+            QApplication::processEvents();
+        copy.ms.push_back(threadCpuMs() - cpuBefore);
+        copy.longestPass.push_back(passes()->takeLongest());
+        screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(50000002, 100, rows + 5000);
+        cpuTimedInto(refreshSelected, [&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window);
+        if (table->selectedCount() != 97)
+            std::printf("refresh kept %lld commands selected, not 97\n", static_cast<long long>(table->selectedCount()));
+        screen.forgetAnswers();
+        table->clearSelection();
+        settle();
+    }
+
     Figures search{"Commands: search applied over the loaded list", {}};
     Figures filter{"Commands: host filter applied over the loaded list", {}};
     Figures refresh{"Commands: refresh over the loaded list", {}};
@@ -509,7 +560,8 @@ void commandsSteps(int rows, int extraFrames)
         screen.forgetAnswers();
         settle();
     }
-    for (const Figures *figures : {&firstPage, &page, &selection, &search, &filter, &refresh, &freeing, &steady})
+    for (const Figures *figures : {&firstPage, &page, &selection, &selectAll, &toggleOne, &copy, &refreshSelected, &search,
+                                   &filter, &refresh, &freeing, &steady})
         report(*figures);
     // More frames of the searched list, nothing being freed, for a profiler to look at.
     if (extraFrames > 0) {

@@ -8,10 +8,11 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
-#include <set>
+#include <limits>
 
 QColor CommandsTableDelegate::dotColor(qint64 exitCode, bool emphasised, const QPalette &palette)
 {
@@ -70,7 +71,15 @@ CommandsTable::CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore lo
     connect(m_model, &QAbstractItemModel::modelReset, this, &CommandsTable::updateLoadingMore);
     connect(m_model, &QAbstractItemModel::rowsInserted, m_sentinel, &LoadMoreSentinel::evaluate);
     connect(m_model, &QAbstractItemModel::modelReset, m_sentinel, &LoadMoreSentinel::evaluate);
-    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &CommandsTable::selectedIdsChanged);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        forgetSelection();
+        Q_EMIT selectedIdsChanged();
+    });
+    // The selection model keeps its ranges over changed rows without announcing it.
+    connect(m_model, &QAbstractItemModel::modelReset, this, &CommandsTable::forgetSelection);
+    connect(m_model, &QAbstractItemModel::layoutChanged, this, &CommandsTable::forgetSelection);
+    for (auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_model, changed, this, &CommandsTable::forgetSelection);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         Q_EMIT primaryActionRequested(idsForContextMenuAt(index.row()));
     });
@@ -160,22 +169,64 @@ void CommandsTable::setAnyList(const List *rows, qsizetype appendedFrom)
         m_model->setList(rows, appendedFrom);
         return;
     }
-    replaceKeepingSelection([&] { m_model->setList(rows, appendedFrom); });
+    replaceKeepingSelection(rows, [&] { m_model->setList(rows, appendedFrom); });
 }
 
 void CommandsTable::setRows(std::vector<CommandListItem> &&rows)
 {
-    replaceKeepingSelection([&] { m_model->setRows(std::move(rows)); });
+    replaceKeepingSelection(&rows, [&] { m_model->setRows(std::move(rows)); });
 }
 
-template<typename Replace>
-void CommandsTable::replaceKeepingSelection(Replace &&replace)
+template<typename List, typename Replace>
+void CommandsTable::replaceKeepingSelection(const List *next, Replace &&replace)
 {
-    const QList<qint64> selected = selectedIds();
+    // Worked out before the replacement, while the rows selected still exist.
+    const std::vector<int> kept = next ? rowsStillSelectedIn(*next) : std::vector<int>();
     replace();
     // A replaced list (a refresh) keeps the commands that are still in it selected.
-    if (!selected.isEmpty() && !selectionModel()->hasSelection())
-        selectIds(selected);
+    if (!kept.empty() && !selectionModel()->hasSelection())
+        selectRows(kept);
+}
+
+template<typename List>
+std::vector<int> CommandsTable::rowsStillSelectedIn(const List &next) const
+{
+    // The smaller side is looked up in a hash, the other read once: a refresh's first page
+    // against a long selection reads the selected ids without building a set of them.
+    const qsizetype selected = selectedCount();
+    const int nextCount = int(std::min<size_t>(next.size(), size_t(std::numeric_limits<int>::max())));
+    std::vector<int> rows;
+    if (selected == 0 || nextCount == 0)
+        return rows;
+    if (selected <= nextCount) {
+        QSet<qint64> ids;
+        ids.reserve(selected);
+        for (const RowSpan &span : selectedSpans()) {
+            for (int row = span.first; row <= span.last; ++row)
+                ids.insert(m_model->row(row).id);
+        }
+        for (int row = 0; row < nextCount && !ids.isEmpty(); ++row) {
+            if (ids.remove(next[size_t(row)].id))
+                rows.push_back(row);
+        }
+        return rows;
+    }
+    QHash<qint64, int> nextRows;
+    nextRows.reserve(nextCount);
+    // Backwards, so that an id's first row is the one kept.
+    for (int row = nextCount - 1; row >= 0; --row)
+        nextRows.insert(next[size_t(row)].id, row);
+    for (const RowSpan &span : selectedSpans()) {
+        for (int row = span.first; row <= span.last && !nextRows.isEmpty(); ++row) {
+            const auto found = nextRows.constFind(m_model->row(row).id);
+            if (found != nextRows.constEnd()) {
+                rows.push_back(*found);
+                nextRows.erase(found);
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void CommandsTable::setHasMore(bool hasMore)
@@ -189,14 +240,62 @@ void CommandsTable::updateLoadingMore()
     m_sentinel->setLoadingEnabled(m_hasMore && !m_model->canFetchMore({}));
 }
 
+void CommandsTable::forgetSelection()
+{
+    m_spans.reset();
+    m_ids.reset();
+}
+
+const std::vector<CommandsTable::RowSpan> &CommandsTable::selectedSpans() const
+{
+    if (m_spans)
+        return *m_spans;
+    // The table selects whole rows: a row is selected where a range covers it.
+    std::vector<RowSpan> spans;
+    for (const QItemSelectionRange &range : selectionModel()->selection()) {
+        if (range.isValid())
+            spans.push_back({range.top(), range.bottom()});
+    }
+    std::sort(spans.begin(), spans.end(), [](const RowSpan &a, const RowSpan &b) { return a.first < b.first; });
+    std::vector<RowSpan> merged;
+    for (const RowSpan &span : spans) {
+        if (!merged.empty() && span.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, span.last);
+        else
+            merged.push_back(span);
+    }
+    m_spans = std::move(merged);
+    return *m_spans;
+}
+
+qsizetype CommandsTable::selectedCount() const
+{
+    qsizetype count = 0;
+    for (const RowSpan &span : selectedSpans())
+        count += span.last - span.first + 1;
+    return count;
+}
+
+std::optional<qint64> CommandsTable::singleSelectedId() const
+{
+    const std::vector<RowSpan> &spans = selectedSpans();
+    if (spans.size() != 1 || spans.front().first != spans.front().last)
+        return std::nullopt;
+    return m_model->row(spans.front().first).id;
+}
+
 QList<qint64> CommandsTable::selectedIds() const
 {
-    std::set<int> rows;
-    for (const QModelIndex &index : selectionModel()->selectedRows())
-        rows.insert(index.row());
+    if (m_ids)
+        return *m_ids;
     QList<qint64> ids;
-    for (int row : rows)
-        ids.append(m_model->rows()[size_t(row)].id);
+    ids.reserve(selectedCount());
+    for (const RowSpan &span : selectedSpans()) {
+        for (int row = span.first; row <= span.last; ++row)
+            ids.append(m_model->row(row).id);
+    }
+    ++m_idsBuilt;
+    m_ids = ids;
     return ids;
 }
 
@@ -211,23 +310,27 @@ QList<qint64> CommandsTable::idsForContextMenuAt(int row) const
 
 void CommandsTable::selectIds(const QList<qint64> &ids)
 {
-    // One pass over the list's rows, shown or not (an id's first row, as rowOfId finds it);
-    // rows not shown yet are shown. Neighbouring rows become one range.
+    // One pass over the list's rows, shown or not (an id's first row, as rowOfId finds it).
     QSet<qint64> wanted(ids.begin(), ids.end());
     std::vector<int> found;
     for (int row = 0; row < m_model->listedCount() && !wanted.isEmpty(); ++row) {
         if (wanted.remove(m_model->row(row).id))
             found.push_back(row);
     }
-    if (!found.empty())
-        m_model->showRowsThrough(found.back());
+    selectRows(found);
+}
+
+void CommandsTable::selectRows(const std::vector<int> &rows)
+{
+    // Rows not shown yet are shown; neighbouring rows become one range.
+    if (!rows.empty())
+        m_model->showRowsThrough(rows.back());
     QItemSelection selection;
-    for (size_t first = 0; first < found.size();) {
+    for (size_t first = 0; first < rows.size();) {
         size_t last = first;
-        while (last + 1 < found.size() && found[last + 1] == found[last] + 1)
+        while (last + 1 < rows.size() && rows[last + 1] == rows[last] + 1)
             ++last;
-        selection.select(m_model->index(found[first], 0),
-                         m_model->index(found[last], CommandsTableModel::ColumnCount - 1));
+        selection.select(m_model->index(rows[first], 0), m_model->index(rows[last], CommandsTableModel::ColumnCount - 1));
         first = last + 1;
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
@@ -241,9 +344,19 @@ void CommandsTable::selectAll()
 
 QModelIndex CommandsTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
-    // The end (Ctrl+End) is the list's last row, not the last one shown so far.
-    if (cursorAction == MoveEnd && (modifiers & Qt::ControlModifier))
+    // The end (Ctrl+End) is the list's last row, not the last one shown so far, whether a row is
+    // current or not (Qt moves from no current row to the first).
+    if (cursorAction == MoveEnd && (modifiers & Qt::ControlModifier)) {
         m_model->showAllRows();
+        if (!currentIndex().isValid() && m_model->rowCount() > 0) {
+            const QHeaderView *header = horizontalHeader();
+            for (int visual = header->count() - 1; visual >= 0; --visual) {
+                const int column = header->logicalIndex(visual);
+                if (!header->isSectionHidden(column))
+                    return m_model->index(m_model->rowCount() - 1, column);
+            }
+        }
+    }
     return QTableView::moveCursor(cursorAction, modifiers);
 }
 

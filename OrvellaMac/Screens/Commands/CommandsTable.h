@@ -8,7 +8,9 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
+#include <vector>
 
 class ColumnStateBinder;
 class LoadMoreSentinel;
@@ -61,8 +63,23 @@ public:
     void setRows(std::vector<CommandListItem> &&rows);
     void setHasMore(bool hasMore);
 
-    // The selected commands' ids in list order.
+    // Selected rows first to last, both included.
+    struct RowSpan
+    {
+        int first;
+        int last;
+    };
+    // The selected rows as ascending spans that neither overlap nor touch, read from the
+    // selection's ranges: their cost follows the number of ranges, not of rows.
+    const std::vector<RowSpan> &selectedSpans() const;
+    qsizetype selectedCount() const;
+    // The selected command when exactly one row is selected.
+    std::optional<qint64> singleSelectedId() const;
+    // The selected commands' ids in list order, built when first asked for after a change of the
+    // selection or of the rows, then kept until the next.
     QList<qint64> selectedIds() const;
+    // How many times selectedIds() has built its list.
+    int selectedIdsBuilt() const { return m_idsBuilt; }
     // The rows a context menu at this row applies to: the selection when the row is in it,
     // else that row alone.
     QList<qint64> idsForContextMenuAt(int row) const;
@@ -89,8 +106,14 @@ private:
     void setAnyList(const List *rows, qsizetype appendedFrom);
     void applyDefaultColumns();
     void fitCommandColumn();
-    template<typename Replace>
-    void replaceKeepingSelection(Replace &&replace);
+    template<typename List, typename Replace>
+    void replaceKeepingSelection(const List *next, Replace &&replace);
+    // The rows of `next` whose commands are selected now (each id's first row), ascending.
+    template<typename List>
+    std::vector<int> rowsStillSelectedIn(const List &next) const;
+    // Selects these rows (ascending) alone, showing them first.
+    void selectRows(const std::vector<int> &rows);
+    void forgetSelection();
     void updateLoadingMore();
 
     CommandsTableModel *m_model;
@@ -98,4 +121,8 @@ private:
     LoadMoreSentinel *m_sentinel;
     bool m_hasMore = false;
     bool m_fitting = false;
+    // What the selection is, worked out when first asked for after each change.
+    mutable std::optional<std::vector<RowSpan>> m_spans;
+    mutable std::optional<QList<qint64>> m_ids;
+    mutable int m_idsBuilt = 0;
 };

@@ -4,6 +4,7 @@
 #include "CommandInspector.h"
 #include "CommandSearch.h"
 #include "CommandsContextMenu.h"
+#include "CommandsSelectionCopy.h"
 #include "CommandsSkeleton.h"
 #include "CommandsTable.h"
 #include "TopCommandsStrip.h"
@@ -16,6 +17,7 @@
 #include "Stores/Commands/CommandDetailStore.h"
 #include "Stores/Commands/CommandsStore.h"
 #include "Stores/MacStoreRegistry.h"
+#include "UI/BusyIndicator.h"
 #include "UI/DetachedTask.h"
 #include "UI/EmptyStateView.h"
 #include "UI/ErrorAlert.h"
@@ -29,6 +31,7 @@
 #include "UI/PresentedError.h"
 #include "UI/ListScreenContext.h"
 #include "UI/ScreenHeader.h"
+#include "UI/SharedVocabulary.h"
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
@@ -39,6 +42,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QUuid>
@@ -167,6 +171,7 @@ CommandsView::~CommandsView()
     // The table announces selection changes while Qt tears it down, after this view's members
     // are gone; nothing of that may reach this view.
     disconnect(m_table, nullptr, this, nullptr);
+    disconnect(m_table->model(), nullptr, this, nullptr);
 }
 
 void CommandsView::buildToolItems()
@@ -242,6 +247,7 @@ QWidget *CommandsView::buildListArea()
         [this] { m_store->list().setLoadMoreError(std::nullopt); }, m_tablePage);
     m_loadMoreBanner->setObjectName(QStringLiteral("loadMoreErrorBanner"));
     page->addWidget(m_loadMoreBanner);
+    page->addWidget(buildCopyRow(m_tablePage));
     m_statusBar = new TableStatusBar(m_tablePage);
     m_statusBar->setObjectName(QStringLiteral("commandsStatusBar"));
     page->addWidget(m_statusBar);
@@ -257,6 +263,11 @@ QWidget *CommandsView::buildListArea()
             openDetail(ids.first());
     });
     connect(m_table, &CommandsTable::copyRequested, this, &CommandsView::copySelection);
+    // A copy under way reads the rows it was started over: appended rows leave them in place,
+    // any other change ends it.
+    connect(m_table->model(), &QAbstractItemModel::modelReset, this, &CommandsView::cancelCopy);
+    connect(m_table->model(), &QAbstractItemModel::layoutChanged, this, &CommandsView::cancelCopy);
+    connect(m_table->model(), &QAbstractItemModel::rowsRemoved, this, &CommandsView::cancelCopy);
     connect(m_table, &CommandsTable::spacePressed, this, [this] { setShowsInspector(!showsInspector()); });
     connect(m_table, &CommandsTable::contextMenuRequestedForIds, this,
             [this](const QList<qint64> &ids, const QPoint &position) {
@@ -369,10 +380,13 @@ void CommandsView::syncStatusBar()
     const qint64 loaded = rows ? qint64(rows->size()) : 0;
     const qint64 total = list.totalCount().value_or(loaded);
     m_statusBar->setSummary(tr("%1 commands · %2 loaded").arg(total).arg(loaded));
-    const qsizetype selected = m_table->selectedIds().size();
+    const qsizetype selected = m_table->selectedCount();
     m_statusBar->setDetail(selected >= 2 ? std::optional<QString>(tr("%1 selected").arg(selected)) : std::nullopt);
     m_statusBar->setLoading(list.isLoadingMore());
-    if (list.nextCursor()) {
+    // A full last page still names a next cursor: once the list holds every command the
+    // service counts, there is nothing more to load.
+    const bool hasMore = list.nextCursor().has_value() && !(list.totalCount() && loaded >= *list.totalCount());
+    if (hasMore) {
         m_statusBar->setLoadMore([store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
             if (auto alive = store.lock())
                 co_await alive->list().loadMore();
@@ -380,7 +394,7 @@ void CommandsView::syncStatusBar()
     } else {
         m_statusBar->setLoadMore({});
     }
-    m_table->setHasMore(list.nextCursor().has_value());
+    m_table->setHasMore(hasMore);
     const std::optional<StoreError> loadMoreError = list.loadMoreError();
     m_loadMoreBanner->setVisible(loadMoreError.has_value());
     if (loadMoreError)
@@ -544,12 +558,12 @@ void CommandsView::takePendingFilter()
 
 void CommandsView::syncInspector()
 {
-    const QList<qint64> ids = m_table->selectedIds();
-    if (ids.size() != 1) {
-        showInspectorPlaceholder(ids.size());
+    const std::optional<qint64> single = m_table->singleSelectedId();
+    if (!single) {
+        showInspectorPlaceholder(m_table->selectedCount());
         return;
     }
-    const qint64 id = ids.first();
+    const qint64 id = *single;
     if (m_inspector && m_inspector->isVisibleTo(m_frame.splitView()->column()) && m_inspectedId == id)
         return;
     m_inspectedId = id;
@@ -592,10 +606,9 @@ void CommandsView::showInspectorPlaceholder(qsizetype selected)
 
 void CommandsView::syncCopyLink()
 {
-    const QList<qint64> ids = m_table->selectedIds();
     std::optional<CopyLinkCommandAction> action;
-    if (ids.size() == 1) {
-        if (const auto url = m_environment.commandWebURL(ids.first()))
+    if (const std::optional<qint64> single = m_table->singleSelectedId()) {
+        if (const auto url = m_environment.commandWebURL(*single))
             action = CopyLinkCommandAction{*url};
     }
     FocusedValues::of(this)->publishCopyLinkAction(this, action);
@@ -606,19 +619,62 @@ void CommandsView::setShowsInspector(bool shows)
     m_frame.splitView()->setInspectorPresented(shows);
 }
 
+QWidget *CommandsView::buildCopyRow(QWidget *parent)
+{
+    m_copyRow = new QWidget(parent);
+    m_copyRow->setObjectName(QStringLiteral("copyProgress"));
+    auto *row = new QHBoxLayout(m_copyRow);
+    row->setContentsMargins(16, 6, 16, 6);
+    row->setSpacing(8);
+    auto *spinner = new BusyIndicator(14, m_copyRow);
+    row->addWidget(spinner);
+    m_copyText = new QLabel(m_copyRow);
+    m_copyText->setObjectName(QStringLiteral("copyProgressText"));
+    m_copyText->setForegroundRole(QPalette::PlaceholderText);
+    row->addWidget(m_copyText, 1);
+    auto *cancel = new QPushButton(SharedVocabulary::cancel(), m_copyRow);
+    cancel->setObjectName(QStringLiteral("cancelCopy"));
+    cancel->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(cancel, &QPushButton::clicked, this, &CommandsView::cancelCopy);
+    row->addWidget(cancel);
+    m_copyRow->hide();
+    return m_copyRow;
+}
+
 void CommandsView::copySelection()
 {
-    QStringList commands;
-    // A set: Select All over a long list selects every row.
-    const QList<qint64> selected = m_table->selectedIds();
-    const QSet<qint64> ids(selected.begin(), selected.end());
-    for (const CommandListItem &row : m_table->tableModel().rows()) {
-        if (ids.contains(row.id))
-            commands.append(row.command);
-    }
-    const QString text = commands.join(QLatin1Char('\n'));
-    if (!text.isEmpty())
-        QGuiApplication::clipboard()->setText(text);
+    cancelCopy();
+    const std::vector<CommandsTable::RowSpan> &spans = m_table->selectedSpans();
+    if (spans.empty())
+        return;
+    auto *copy = new CommandsSelectionCopy(m_table->tableModel(), spans, this);
+    m_copy = copy;
+    connect(copy, &CommandsSelectionCopy::progressed, this, &CommandsView::syncCopyProgress);
+    connect(copy, &CommandsSelectionCopy::finished, this, [this, copy](const QString &text) {
+        if (!text.isEmpty())
+            QGuiApplication::clipboard()->setText(text);
+        copy->deleteLater();
+        m_copy.clear();
+        syncCopyProgress();
+    });
+    copy->start();
+}
+
+void CommandsView::cancelCopy()
+{
+    if (!m_copy)
+        return;
+    m_copy->cancel();
+    m_copy->deleteLater();
+    m_copy.clear();
+    syncCopyProgress();
+}
+
+void CommandsView::syncCopyProgress()
+{
+    if (m_copy && m_copy->isRunning())
+        m_copyText->setText(tr("Copying %1 of %2 commands…").arg(m_copy->done()).arg(m_copy->total()));
+    m_copyRow->setVisible(m_copy && m_copy->isRunning());
 }
 
 void CommandsView::populateContextMenu(QMenu &menu, const QList<qint64> &ids)

@@ -17,6 +17,7 @@
 
 class CommandDetailStore;
 class CommandInspector;
+class CommandsSelectionCopy;
 class CommandsStore;
 class CommandsTable;
 class ErrorBanner;
@@ -67,6 +68,8 @@ public:
     InspectorSplitView *splitView() const { return m_frame.splitView(); }
     QStackedWidget *listArea() const { return m_listArea; }
     TableStatusBar *statusBar() const { return m_statusBar; }
+    // The row telling of a long copy under way, with its Cancel button.
+    QWidget *copyProgress() const { return m_copyRow; }
 
     // Adds a token from the strip or the context menu (normalised; the same token moves last).
     void addToken(const SearchToken &token);
@@ -77,7 +80,10 @@ public:
     void setVisibility(ShareLevel level, const QList<qint64> &ids);
     // The context menu's items for these commands.
     void populateContextMenu(QMenu &menu, const QList<qint64> &ids);
+    // Copies the selected commands' lines; a long selection over several passes of the event
+    // loop, with its progress shown, until it is done, cancelled or the rows change.
     void copySelection();
+    void cancelCopy();
     void setShowsInspector(bool shows);
     // The selection writes the query's filter menus back as tokens.
     void writeMenuSelection(SearchToken::Kind kind, const QSet<QString> &values);
@@ -105,6 +111,8 @@ private:
     void syncInspector();
     void showInspectorPlaceholder(qsizetype selected);
     void syncCopyLink();
+    QWidget *buildCopyRow(QWidget *parent);
+    void syncCopyProgress();
     void searchEdited(const TokenizedSearchState &state);
     void setSearch(const TokenizedSearchState &state);
     void scheduleQuery();
@@ -137,6 +145,9 @@ private:
     ErrorBanner *m_refreshBanner = nullptr;
     ErrorBanner *m_loadMoreBanner = nullptr;
     TableStatusBar *m_statusBar = nullptr;
+    QWidget *m_copyRow = nullptr;
+    QLabel *m_copyText = nullptr;
+    QPointer<CommandsSelectionCopy> m_copy;
     QWidget *m_tablePage = nullptr;
     QWidget *m_filteredPage = nullptr;
     LoadStateView *m_loadState = nullptr;

@@ -3,6 +3,7 @@
 #include "Screens/Commands/CommandHeader.h"
 #include "Screens/Commands/CommandInspector.h"
 #include "Screens/Commands/CommandsScreen.h"
+#include "Screens/Commands/CommandsSelectionCopy.h"
 #include "Screens/Commands/CommandsTable.h"
 #include "Screens/Commands/CommandsView.h"
 #include "Screens/Commands/TopCommandsStrip.h"
@@ -37,6 +38,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -46,6 +48,7 @@
 #include <QToolBar>
 
 #include "UI/CodeBlock.h"
+#include "handlers/CommandsHandlers.h"
 #include "OnePassPainting.h"
 #include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
@@ -126,6 +129,7 @@ private Q_SLOTS:
     void failedFirstPageShowsCouldntLoad();
     void failedRefreshKeepsRowsUnderABanner();
     void failedLaterPageShowsTheBottomBanner();
+    void loadMoreEndsWithTheLastPage();
     void pageArrivingPaintsTheTableOnce();
     void stepPaintsOnlyWhatChanged_data();
     void stepPaintsOnlyWhatChanged();
@@ -134,11 +138,13 @@ private Q_SLOTS:
     void refreshWithTheSameHostsAndTopCommandsKeepsTheirWidgets();
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
+    void aLongCopyShowsItsProgressAndCanBeCancelled();
     void pendingRouterFilterAppliedOnFirstShowing();
     void secondOfThreeVisibilityChangesFails();
     void failureWithTheScreenGoneStaysForThePicker();
     void markupShowsVerbatim();
     void selectionDrivesTheInspector();
+    void selectAllBuildsNoIdsForTheViewsThatCount();
     void inspectorKeepsItsWidgetsForTheNextCommand();
     void defaultWindowSizeLayout();
     void inspectorShowsWholeValuesAtItsMinimumWidth();
@@ -358,6 +364,29 @@ void tst_CommandsScreen::failedLaterPageShowsTheBottomBanner()
     QCOMPARE(banner->message(), QStringLiteral("Page failed"));
     QCOMPARE(view->table()->model()->rowCount(), 100);
     QVERIFY(view->statusBar()->loadMoreButton()->isVisible());
+}
+
+// The last page is full, so it still names a next cursor: the list then holds every command the
+// service counts, and neither the button nor the table's last row asks for more.
+void tst_CommandsScreen::loadMoreEndsWithTheLastPage()
+{
+    CommandsHandlers::setCommandCount(200);
+    const auto restore = qScopeGuard([] { CommandsHandlers::setCommandCount(1234); });
+    CommandsView *view = showScreen();
+    waitForRows();
+    QPushButton *loadMore = view->statusBar()->loadMoreButton();
+    QTRY_VERIFY(loadMore->isVisible() && loadMore->isEnabled());
+    QCOMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("200 commands · 100 loaded"));
+    loadMore->click();
+    QTRY_COMPARE(view->statusBar()->summaryLabel()->text(), QStringLiteral("200 commands · 200 loaded"));
+    QTRY_VERIFY(!view->store().list().isLoadingMore());
+    QVERIFY(view->store().list().nextCursor().has_value());
+    QVERIFY(!loadMore->isVisible());
+    const qsizetype asked = m_fixture.requests(kFetchCommands).size();
+    view->table()->scrollToBottom();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_fixture.requests(kFetchCommands).size(), asked);
+    QVERIFY(!loadMore->isVisible());
 }
 
 namespace {
@@ -624,6 +653,59 @@ void tst_CommandsScreen::copyCopyLinkAndSpace()
     QVERIFY(view->inspectorColumn()->isVisible());
 }
 
+// A long selection is copied a slice of rows per pass of the event loop, its progress shown under
+// the table with a Cancel button; a cancelled copy leaves the clipboard alone.
+void tst_CommandsScreen::aLongCopyShowsItsProgressAndCanBeCancelled()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const int count = CommandsSelectionCopy::kRowsPerPass * 2 + 10;
+    std::vector<CommandListItem> rows;
+    for (int i = 0; i < count; ++i) {
+        CommandListItem row = view->table()->tableModel().rows()[size_t(i % 100)];
+        row.id = 90000000 - i;
+        row.command = QStringLiteral("echo %1").arg(i);
+        rows.push_back(row);
+    }
+    view->table()->setRows(std::move(rows));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    auto *progress = view->copyProgress();
+    auto *text = progress->findChild<QLabel *>(QStringLiteral("copyProgressText"));
+    auto *cancel = progress->findChild<QPushButton *>(QStringLiteral("cancelCopy"));
+    QVERIFY(text && cancel);
+    QVERIFY(!progress->isVisible());
+
+    view->table()->setFocus();
+    view->table()->selectAll();
+    QTest::keySequence(view->table(), QKeySequence::Copy);
+    QVERIFY(progress->isVisible());
+    QCOMPARE(text->text(), QStringLiteral("Copying %1 of %2 commands…").arg(CommandsSelectionCopy::kRowsPerPass).arg(count));
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+    QVERIFY(!progress->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // The rows replaced end a copy under way too.
+    QTest::keySequence(view->table(), QKeySequence::Copy);
+    QVERIFY(progress->isVisible());
+    view->table()->setRows(std::vector<CommandListItem>(view->table()->tableModel().rows().begin(),
+                                                        view->table()->tableModel().rows().end()));
+    QVERIFY(!progress->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    // Left to run, it copies every selected line in list order.
+    view->table()->selectAll();
+    QTest::keySequence(view->table(), QKeySequence::Copy);
+    QTRY_VERIFY(!progress->isVisible());
+    const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), qsizetype(count));
+    QCOMPARE(lines.first(), QStringLiteral("echo 0"));
+    QCOMPARE(lines.at(CommandsSelectionCopy::kRowsPerPass), QStringLiteral("echo %1").arg(CommandsSelectionCopy::kRowsPerPass));
+    QCOMPARE(lines.last(), QStringLiteral("echo %1").arg(count - 1));
+}
+
 void tst_CommandsScreen::pendingRouterFilterAppliedOnFirstShowing()
 {
     CommandsFilterSeed seed;
@@ -743,6 +825,38 @@ void tst_CommandsScreen::selectionDrivesTheInspector()
     QVERIFY(!placeholderTexts().contains(QStringLiteral("No Selection")));
     inspector->showDetailsButton()->click();
     QCOMPARE(m_fixture.router->paths().value(m_fixture.router->selection()).last(), MacRoute::command(rows[2].id));
+}
+
+// The status bar's count, the inspector's placeholder and the copy-link action read the
+// selection's count and its single row: a change builds no list of ids, and the list asked for
+// twice is built once.
+void tst_CommandsScreen::selectAllBuildsNoIdsForTheViewsThatCount()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    CommandsTable *table = view->table();
+    const int built = table->selectedIdsBuilt();
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(texts(view->inspectorColumn()).contains(QStringLiteral("100 Commands Selected")));
+    QVERIFY(texts(view->statusBar()).contains(QStringLiteral("100 selected")));
+    QVERIFY(!FocusedValues::of(view)->copyLinkAction());
+    QCOMPARE(table->selectedIdsBuilt(), built);
+
+    const QRect second = table->visualRect(table->tableModel().index(1, CommandsTableModel::Command));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    QTRY_VERIFY(texts(view->inspectorColumn()).contains(QStringLiteral("99 Commands Selected")));
+    QVERIFY(texts(view->statusBar()).contains(QStringLiteral("99 selected")));
+    QCOMPARE(table->selectedIdsBuilt(), built);
+    QCOMPARE(view->selection().size(), qsizetype(99));
+    QVERIFY(!view->selection().contains(table->tableModel().rows()[1].id));
+    QCOMPARE(table->selectedIdsBuilt(), built + 1);
+
+    // A refresh keeps the selection without building its ids either.
+    const auto refresh = TestSupport::startTask(view->store().refresh());
+    QTRY_VERIFY(refresh->finished);
+    QCOMPARE(table->selectedCount(), qsizetype(99));
+    QCOMPARE(table->selectedIdsBuilt(), built + 1);
 }
 
 // The inspector is filled again for the next command instead of being made anew: a command of

@@ -74,6 +74,9 @@ private Q_SLOTS:
     void aLongListIsShownAStepAtATime();
     void rowsNotShownYetAreShownWhenNeeded_data();
     void rowsNotShownYetAreShownWhenNeeded();
+    void selectionIsCountedFromItsRanges();
+    void aReplacedListKeepsTheCommandsStillSelected_data();
+    void aReplacedListKeepsTheCommandsStillSelected();
     void stripShowsFiveFourOrThreeTiles();
     void tilesWidenForTheirDetailLine();
     void tileTexts();
@@ -502,6 +505,7 @@ void tst_CommandsTable::rowsNotShownYetAreShownWhenNeeded_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("selected");
     QTest::newRow("Ctrl+End goes to the list's last row") << "ctrl+end" << listed << listed - 1 << 0;
+    QTest::newRow("Ctrl+End with no current row goes there too") << "ctrl+end from nowhere" << listed << listed - 1 << 0;
     QTest::newRow("End goes to the row's last column") << "end" << step << 0 << 1;
     QTest::newRow("Select All selects the whole list") << "select all" << listed << 0 << listed;
     QTest::newRow("commands selected by id beyond the rows shown") << "select ids" << step + 8 << 0 << 2;
@@ -522,8 +526,10 @@ void tst_CommandsTable::rowsNotShownYetAreShownWhenNeeded()
     table.setList(&list);
     table.setCurrentIndex(table.tableModel().index(0, CommandsTableModel::Command));
     table.clearSelection();
+    if (how == QLatin1String("ctrl+end from nowhere"))
+        table.selectionModel()->clearCurrentIndex();
 
-    if (how == QLatin1String("ctrl+end"))
+    if (how.startsWith(QLatin1String("ctrl+end")))
         QTest::keyClick(&table, Qt::Key_End, Qt::ControlModifier);
     else if (how == QLatin1String("end"))
         QTest::keyClick(&table, Qt::Key_End);
@@ -537,6 +543,108 @@ void tst_CommandsTable::rowsNotShownYetAreShownWhenNeeded()
     QCOMPARE(table.selectedIds().size(), selected);
     if (how == QLatin1String("select ids"))
         QCOMPARE(table.selectedIds(), (QList<qint64>{list[3].id, list[size_t(step + 7)].id}));
+}
+
+// What the status bar, the inspector and the copy-link action ask of a selection is read from its
+// ranges; its ids are built only when asked for, once per change, however many rows it holds.
+void tst_CommandsTable::selectionIsCountedFromItsRanges()
+{
+    const int step = CommandsTableModel::kRowsShownAtOnce;
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.resize(800, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    const std::vector<CommandListItem> list = items(step * 2 + step / 2, 10000000);
+    table.setList(&list);
+    QSignalSpy changes(&table, &CommandsTable::selectedIdsChanged);
+
+    QTest::keyClick(&table, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(table.selectedCount(), qsizetype(list.size()));
+    QVERIFY(!table.singleSelectedId());
+    QCOMPARE(table.selectedIdsBuilt(), 0);
+    const QList<qint64> all = table.selectedIds();
+    QCOMPARE(table.selectedIds(), all);
+    QCOMPARE(table.selectedIdsBuilt(), 1);
+    QCOMPARE(all.size(), qsizetype(list.size()));
+    QCOMPARE(all.front(), list.front().id);
+    QCOMPARE(all.back(), list.back().id);
+
+    // Ctrl+click takes one row off: the full selection is two ranges now.
+    const QRect third = table.visualRect(table.tableModel().index(2, CommandsTableModel::Command));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::ControlModifier, third.center());
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(table.selectedCount(), qsizetype(list.size()) - 1);
+    QCOMPARE(table.selectedIdsBuilt(), 1);
+    QList<qint64> expected = all;
+    expected.removeAt(2);
+    QCOMPARE(table.selectedIds(), expected);
+    QCOMPARE(table.selectedIds(), expected);
+    QCOMPARE(table.selectedIdsBuilt(), 2);
+
+    table.selectIds({list[size_t(step + 5)].id});
+    QCOMPARE(table.selectedCount(), qsizetype(1));
+    QCOMPARE(table.singleSelectedId(), std::optional<qint64>(list[size_t(step + 5)].id));
+    QCOMPARE(table.selectedIdsBuilt(), 2);
+    table.clearSelection();
+    QCOMPARE(table.selectedCount(), qsizetype(0));
+    QVERIFY(!table.singleSelectedId());
+    QCOMPARE(table.selectedIds(), QList<qint64>());
+}
+
+void tst_CommandsTable::aReplacedListKeepsTheCommandsStillSelected_data()
+{
+    // The list counts down from 1000 (200 rows); the new one from `newFirst` (`newCount` rows).
+    QTest::addColumn<QString>("selection");
+    QTest::addColumn<qint64>("newFirst");
+    QTest::addColumn<int>("newCount");
+    QTest::addColumn<QList<qint64>>("kept");
+    // More rows selected than the new list holds: the new list's ids are looked up.
+    QTest::newRow("all, then a first page overlapping the top")
+        << "all" << qint64(1002) << 5 << QList<qint64>{1000, 999, 998};
+    QTest::newRow("all but one, then a first page")
+        << "all but 999" << qint64(1001) << 5 << QList<qint64>{1000, 998, 997};
+    QTest::newRow("all, then a list with none of them") << "all" << qint64(5000) << 100 << QList<qint64>();
+    // Fewer: the selected ids are looked up.
+    QTest::newRow("two rows, then a longer list") << "999 850" << qint64(1100) << 400 << QList<qint64>{999, 850};
+    QTest::newRow("two rows, one of them gone") << "999 850" << qint64(900) << 100 << QList<qint64>{850};
+}
+
+void tst_CommandsTable::aReplacedListKeepsTheCommandsStillSelected()
+{
+    QFETCH(QString, selection);
+    QFETCH(qint64, newFirst);
+    QFETCH(int, newCount);
+    QFETCH(QList<qint64>, kept);
+    CommandsTable table(nullptr, [](std::stop_token) -> QCoro::Task<> { co_return; });
+    QAbstractItemModelTester tester(&table.tableModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const std::vector<CommandListItem> list = items(200);
+    const auto select = [&] {
+        table.setList(&list);
+        if (selection.startsWith(QLatin1String("all"))) {
+            table.selectAll();
+            if (selection == QLatin1String("all but 999"))
+                table.selectionModel()->select(table.tableModel().index(1, 0),
+                                               QItemSelectionModel::Toggle | QItemSelectionModel::Rows);
+            return;
+        }
+        QList<qint64> ids;
+        for (const QString &id : selection.split(QLatin1Char(' ')))
+            ids.append(id.toLongLong());
+        table.selectIds(ids);
+    };
+
+    // A refresh's new list, shown where its owner keeps it, as a paged resource's.
+    select();
+    const std::vector<CommandListItem> next = items(newCount, newFirst);
+    table.setList(&next);
+    QCOMPARE(table.selectedIds(), kept);
+    QCOMPARE(table.selectedCount(), kept.size());
+    // Rows handed over keep it the same way.
+    select();
+    table.setRows(items(newCount, newFirst));
+    QCOMPARE(table.selectedIds(), kept);
 }
 
 void tst_CommandsTable::stripShowsFiveFourOrThreeTiles()
