@@ -1,6 +1,7 @@
 #include "DashboardLoadState.h"
 
 #include "Layouts.h"
+#include "PageSwap.h"
 
 #include "Stores/LoadableResourceBase.h"
 
@@ -28,16 +29,7 @@ void DashboardLoadState::bind(LoadableResourceBase &resource)
 
 void DashboardLoadState::rebuild()
 {
-    // The old page may be inside one of its own handlers.
-    if (m_page)
-        m_page->deleteLater();
-    m_page = m_build();
-    if (!m_page)
-        return;
-    m_host->layout()->addWidget(m_page);
-    // A layout shows a widget added to a visible parent only from a queued call; until then the
-    // new page would be missing from a rendering or a test taken in the same turn.
-    m_page->show();
+    PageSwap::replace(m_page, m_host->layout(), m_build);
 }
 
 #include "moc_DashboardLoadState.cpp"

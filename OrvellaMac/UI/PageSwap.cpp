@@ -18,6 +18,9 @@ void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidg
         keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), qobject_cast<QScrollArea *>(fresh));
         slot = fresh;
         layout->addWidget(fresh);
+        // A layout shows a widget added to a visible parent only from a queued call; until then
+        // the new page would be missing from a rendering or a test taken in the same turn.
+        fresh->show();
     }
     if (previous)
         previous->deleteLater();

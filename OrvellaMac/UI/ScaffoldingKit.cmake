@@ -55,6 +55,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/StyledCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCellDelegate.h
   ${CMAKE_CURRENT_LIST_DIR}/TableCells.cpp ${CMAKE_CURRENT_LIST_DIR}/TableCells.h
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenSource.cpp ${CMAKE_CURRENT_LIST_DIR}/ScreenSource.h
   ${CMAKE_CURRENT_LIST_DIR}/CurrentResourceRefresh.cpp ${CMAKE_CURRENT_LIST_DIR}/CurrentResourceRefresh.h
   ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/FlowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/PlainToolTip.h

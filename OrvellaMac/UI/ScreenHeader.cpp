@@ -43,13 +43,13 @@ ScreenHeader::ScreenHeader(const QString &title, QWidget *parent)
     m_refreshSlot = m_toolbar->addSeparator();
     m_refreshSlot->setVisible(false);
 
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(0);
-    titles->addWidget(m_title);
-    titles->addWidget(m_subtitle);
-    auto *layout = Layouts::row(this, -1, QMargins(20, 12, 20, 4));
-    layout->addLayout(titles, 1);
-    layout->addWidget(m_toolbar, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_titles = new QVBoxLayout;
+    m_titles->setSpacing(0);
+    m_titles->addWidget(m_title);
+    m_titles->addWidget(m_subtitle);
+    m_row = Layouts::row(this, -1, QMargins(20, 12, 20, 4));
+    m_row->addLayout(m_titles, 1);
+    m_row->addWidget(m_toolbar, 0, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 QString ScreenHeader::title() const
@@ -122,6 +122,19 @@ void ScreenHeader::setRefresh(RefreshCommandModifier *refresh)
 void ScreenHeader::setInspectorToggle(InspectorToggle *toggle)
 {
     m_toolbar->addAction(toggle);
+}
+
+void ScreenHeader::setPrincipal(QWidget *control)
+{
+    Q_ASSERT_X(!m_principal, "ScreenHeader::setPrincipal", "a header has one principal control");
+    m_principal = control;
+    // The control takes the middle of what the titles leave, with an equal stretch on either
+    // side: the titles give up their stretch to them.
+    m_row->setStretchFactor(m_titles, 0);
+    const int afterTitles = m_row->indexOf(m_titles) + 1;
+    m_row->insertStretch(afterTitles, 1);
+    m_row->insertWidget(afterTitles + 1, control, 0, Qt::AlignVCenter);
+    m_row->insertStretch(afterTitles + 2, 1);
 }
 
 void ScreenHeader::changeEvent(QEvent *event)

@@ -9,6 +9,8 @@
 class InspectorToggle;
 class LoadableResourceBase;
 class QAction;
+class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 class QToolBar;
 class RefreshCommandModifier;
@@ -46,6 +48,8 @@ public:
     void setShareMenu(ShareMenu *menu);
     void setRefresh(RefreshCommandModifier *refresh);
     void setInspectorToggle(InspectorToggle *toggle);
+    // A control centred in the room the titles leave before the toolbar (a tab picker). Once.
+    void setPrincipal(QWidget *control);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -58,6 +62,9 @@ private:
     QLabel *m_title;
     QLabel *m_subtitle;
     QToolBar *m_toolbar;
+    QHBoxLayout *m_row;
+    QVBoxLayout *m_titles;
+    QWidget *m_principal = nullptr;
     QAction *m_ownItemsEnd;
     QAction *m_shareSlot;
     QAction *m_refreshSlot;
