@@ -10,12 +10,20 @@
 #include "RefreshCommandModifier.h"
 #include "ScreenHeader.h"
 
+#include "Stores/LoadableResourceBase.h"
+
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
-ScreenFrame::ScreenFrame(QWidget *screen, const QString &name, const QString &title,
-                                 const QString &screenName)
-    : m_screen(screen), m_name(name), m_header(new ScreenHeader(title, screen))
+ScreenFrame::ScreenFrame(QWidget *screen, const ListScreenContext &context, const QString &name,
+                         const QString &title, const QString &screenName)
+    : m_screen(screen)
+    , m_name(name)
+    , m_defaults(context.storage)
+    , m_resourceUsage(context.resourceUsage)
+    , m_scene(context.scene)
+    , m_header(new ScreenHeader(title, screen))
 {
     screen->setObjectName(screenName.isEmpty() ? name + QStringLiteral("Screen") : screenName);
     screen->setWindowTitle(title);
@@ -27,108 +35,86 @@ QLabel *ScreenFrame::subtitleLabel() const
     return m_header->subtitleLabel();
 }
 
-void ScreenFrame::bind(LoadableResourceBase *resource, const ListScreenContext &context, LeadingText leading)
+namespace {
+
+// The current resource's loadIfNeeded(), nothing while there is none.
+std::function<QCoro::Task<>()> loadCurrentIfNeeded(ScreenSource::Current current)
 {
-    bindPage(resource, context);
-    m_header->followRefreshStatus(resource, std::move(leading));
+    return [current = std::move(current)]() -> QCoro::Task<> {
+        QPointer<LoadableResourceBase> resource = current();
+        if (resource)
+            co_await resource->loadIfNeeded();
+    };
 }
 
-void ScreenFrame::bindPage(LoadableResourceBase *resource, const ListScreenContext &context)
+FirstShowLoad::Shows showsFor(ScreenFrame::Options::Load load)
 {
-    m_refresh = RefreshCommandModifier::attach(m_screen, resource);
-    m_header->setRefresh(m_refresh);
-    if (context.storage)
-        m_activation = ActivationRefreshModifier::attach(m_screen, resource, *context.storage, context.resourceUsage);
-    new FirstShowLoad(m_screen, resource);
+    return load == ScreenFrame::Options::Load::FirstShow ? FirstShowLoad::Shows::First : FirstShowLoad::Shows::Every;
 }
 
-void ScreenFrame::bindRefresh(Action refresh, const ListScreenContext &context)
-{
-    m_refresh = new RefreshCommandModifier(m_screen, refresh);
-    m_header->setRefresh(m_refresh);
-    if (context.storage)
-        m_activation = new ActivationRefreshModifier(m_screen, *context.storage, context.resourceUsage, refresh);
-}
+} // namespace
 
-void ScreenFrame::bindCurrent(Current current, const ListScreenContext &context, LeadingText leading,
-                                  Action refresh)
+void ScreenFrame::bind(ScreenSource source, Options options)
 {
-    m_leading = std::move(leading);
-    m_followsStatus = true;
-    bindCurrentResource(std::move(current), context, std::move(refresh));
-}
-
-void ScreenFrame::bindCommand(Current current, const ListScreenContext &context, Action refresh)
-{
-    bindCurrentResource(std::move(current), context, std::move(refresh));
-}
-
-void ScreenFrame::bindCurrentResource(Current current, const ListScreenContext &context, Action refresh)
-{
-    m_currentResource = std::move(current);
-    m_current = new CurrentResourceRefresh(m_screen, m_currentResource, std::move(refresh), context.storage,
-                                           context.resourceUsage);
+    Q_ASSERT_X(!m_refresh, "ScreenFrame::bind", "a screen binds its frame once");
+    Q_ASSERT_X(source.hasResource() || options.refresh, "ScreenFrame::bind",
+               "a source without a resource needs the screen's refresh");
+    Q_ASSERT_X(source.hasResource() || options.subtitle == Options::Subtitle::Screen, "ScreenFrame::bind",
+               "only a resource has a refresh status");
+    Q_ASSERT_X(source.hasResource() || options.load == Options::Load::None || options.loadAction,
+               "ScreenFrame::bind", "a source without a resource needs the screen's load");
+    const ScreenSource::Current current =
+        source.hasResource() ? source.currentFunction() : [] { return static_cast<LoadableResourceBase *>(nullptr); };
+    UserDefaults *defaults = options.refreshesOnActivation ? m_defaults : nullptr;
+    m_current = new CurrentResourceRefresh(m_screen, current, std::move(options.refresh), defaults, m_resourceUsage);
     m_refresh = m_current->command();
     m_activation = m_current->activation();
     m_header->setRefresh(m_refresh);
-    rebind();
-}
 
-void ScreenFrame::rebind()
-{
-    m_current->rebind();
-    if (!m_followsStatus)
+    // What follows the resource lives in the screen's children, not in this frame, which the
+    // screen destroys before its children.
+    const bool followsStatus = options.subtitle == Options::Subtitle::RefreshStatus;
+    auto follow = [refresh = m_current, header = m_header, current, followsStatus,
+                   leading = std::move(options.leading)] {
+        refresh->rebind();
+        if (!followsStatus)
+            return;
+        if (LoadableResourceBase *resource = current())
+            header->followRefreshStatus(resource, leading);
+    };
+    follow();
+    if (source.watch())
+        source.watch()(m_current, std::move(follow));
+
+    if (options.load == Options::Load::None)
         return;
-    if (LoadableResourceBase *resource = m_currentResource())
-        m_header->followRefreshStatus(resource, m_leading);
+    Action load = options.loadAction ? std::move(options.loadAction) : loadCurrentIfNeeded(current);
+    new FirstShowLoad(m_screen, std::move(load), showsFor(options.load));
 }
 
-void ScreenFrame::loadOnShow(Action load)
+void ScreenFrame::place(QWidget *body, LoadStateView *loadState, Inspector inspector)
 {
-    new FirstShowLoad(m_screen, std::move(load), FirstShowLoad::Shows::Every);
-}
-
-void ScreenFrame::loadOnFirstShow(Action load)
-{
-    new FirstShowLoad(m_screen, std::move(load));
-}
-
-void ScreenFrame::place(LoadStateView *loadState)
-{
+    Q_ASSERT_X(!m_screen->layout(), "ScreenFrame::place", "a screen places its body once");
     m_loadState = loadState;
-    placeBelowHeader(loadState);
-}
-
-void ScreenFrame::placeWithInspector(LoadStateView *loadState, std::optional<SceneStorage> scene)
-{
-    placeWithInspector(loadState, loadState, std::move(scene));
-}
-
-void ScreenFrame::placeWithInspector(QWidget *content, LoadStateView *loadState, std::optional<SceneStorage> scene,
-                                         QWidget *filters)
-{
-    m_loadState = loadState;
-    m_split = new InspectorSplitView(content, m_name + QStringLiteral(".inspector"), std::move(scene));
-    m_split->column()->setObjectName(m_name + QStringLiteral("InspectorColumn"));
-    m_header->setInspectorToggle(m_split->toggle());
-    if (!filters) {
-        placeBelowHeader(m_split);
+    if (inspector == Inspector::None) {
+        placeBelowHeader(body);
         return;
     }
-    QVBoxLayout *layout = Layouts::column(m_screen, 0);
-    layout->addWidget(m_header);
-    layout->addWidget(filters);
-    layout->addWidget(m_split, 1);
+    m_split = new InspectorSplitView(body, m_name + QStringLiteral(".inspector"), m_scene);
+    m_split->column()->setObjectName(m_name + QStringLiteral("InspectorColumn"));
+    m_header->setInspectorToggle(m_split->toggle());
+    placeBelowHeader(m_split);
 }
 
-void ScreenFrame::placePage(QWidget *body, LoadStateView *loadState)
+void ScreenFrame::addFilterRow(QWidget *filters)
 {
-    m_loadState = loadState;
-    placeBelowHeader(body);
+    Q_ASSERT_X(m_screen->layout(), "ScreenFrame::addFilterRow", "the filters go below a placed header");
+    static_cast<QVBoxLayout *>(m_screen->layout())->insertWidget(1, filters);
 }
 
 void ScreenFrame::addFooter(QWidget *footer)
 {
+    Q_ASSERT_X(m_screen->layout(), "ScreenFrame::addFooter", "the footer goes below a placed body");
     static_cast<QVBoxLayout *>(m_screen->layout())->addWidget(footer);
 }
 
@@ -139,13 +125,7 @@ void ScreenFrame::hideTitle()
 
 void ScreenFrame::setPrincipal(QWidget *control)
 {
-    // The header's row holds its titles, then its toolbar: the control takes the middle of what
-    // the titles leave, with an equal stretch on either side.
-    auto *row = static_cast<QBoxLayout *>(m_header->layout());
-    row->setStretch(0, 0);
-    row->insertStretch(1, 1);
-    row->insertWidget(2, control, 0, Qt::AlignVCenter);
-    row->insertStretch(3, 1);
+    m_header->setPrincipal(control);
 }
 
 void ScreenFrame::placeBelowHeader(QWidget *body)

@@ -3,6 +3,8 @@
 
 #include "App/Model/SceneStorage.h"
 #include "Core/UserDefaults.h"
+#include "Stores/StoreError.h"
+#include "Stores/KeyedResource.h"
 #include "Stores/LoadableResource.h"
 #include "UI/ActivationRefreshModifier.h"
 #include "UI/CurrentResourceRefresh.h"
@@ -16,6 +18,10 @@
 #include "UI/ScreenHeader.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QTest>
 #include <QToolBar>
@@ -41,20 +47,269 @@ SceneStorage windowScene(TestDefaults &defaults)
 struct InspectedScreen
 {
     InspectedScreen(const QString &name, const QString &title, const SceneStorage &scene)
-        : frame(&screen, name, title)
+        : frame(&screen, ListScreenContext{nullptr, nullptr, scene}, name, title)
     {
-        frame.placeWithInspector(loadStateView(), scene);
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
     }
 
     QWidget screen;
     ScreenFrame frame;
 };
 
+// A string resource whose first fetch fails and whose later ones answer "value".
+struct FailingFirstResource
+{
+    FailingFirstResource()
+        : fetches(std::make_shared<int>(0))
+        , resource(QStringLiteral("String"), StringResource::IsEmpty{},
+                   [count = fetches](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+                       if (++*count == 1)
+                           throw StoreError(QStringLiteral("You're offline."));
+                       co_return QStringLiteral("value");
+                   })
+    {
+    }
+
+    std::shared_ptr<int> fetches;
+    StringResource resource;
+};
+
+// The window's user defaults, as a screen's host hands them over.
+ListScreenContext withDefaultsContext(TestDefaults &defaults)
+{
+    return ListScreenContext{&defaults.defaults(), nullptr, windowScene(defaults)};
+}
+
+// The calls a screen could make in the wrong order, each run in a child process of this test.
+const char *const kWrongOrderVariable = "ORVELLA_FRAME_WRONG_ORDER";
+
+void makeWrongCalls(const QByteArray &which)
+{
+    TestSupport::AnsweringResource counted;
+    QWidget screen;
+    ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("devices"), QStringLiteral("Devices"));
+    if (which == "bound twice") {
+        frame.bind(counted.resource);
+        frame.bind(counted.resource);
+    } else if (which == "placed twice") {
+        frame.place(loadStateView(), nullptr);
+        frame.place(loadStateView(), nullptr);
+    } else if (which == "footer before the body") {
+        frame.addFooter(new QWidget);
+    } else if (which == "filters before the body") {
+        frame.addFilterRow(new QWidget);
+    } else if (which == "two principal controls") {
+        frame.setPrincipal(new QWidget);
+        frame.setPrincipal(new QWidget);
+    } else if (which == "status without a resource") {
+        frame.bind(ScreenSource(), {.refresh = []() -> QCoro::Task<> { co_return; }, .load = ScreenFrame::Options::Load::None});
+    }
+}
+
 class tst_ScreenFrame : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        const QByteArray which = qgetenv(kWrongOrderVariable);
+        if (which.isEmpty())
+            return;
+        makeWrongCalls(which);
+        // Reached only when nothing asserted: the parent sees a clean exit and fails.
+        std::exit(0);
+    }
+
+    // A first load that failed is tried again when the screen is shown again, by every screen
+    // bound with the usual load; one that loads at the first show only leaves it to "Retry".
+    void failedFirstLoadIsTriedAgainOnShow_data()
+    {
+        QTest::addColumn<ScreenFrame::Options::Load>("load");
+        QTest::addColumn<int>("fetchesAfterSecondShow");
+        QTest::addColumn<PageStateKind>("stateAfterSecondShow");
+        QTest::newRow("each show (the default)") << ScreenFrame::Options::Load::EveryShow << 2 << PageStateKind::Loaded;
+        QTest::newRow("first show") << ScreenFrame::Options::Load::FirstShow << 1 << PageStateKind::Error;
+    }
+    void failedFirstLoadIsTriedAgainOnShow()
+    {
+        QFETCH(ScreenFrame::Options::Load, load);
+        QFETCH(int, fetchesAfterSecondShow);
+        QFETCH(PageStateKind, stateAfterSecondShow);
+        FailingFirstResource failing;
+        QWidget screen;
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("devices"), QStringLiteral("Devices"));
+        LoadStateView *loadState = loadStateView();
+        loadState->setResource(&failing.resource);
+        frame.place(loadState, loadState);
+        frame.bind(failing.resource, {.load = load});
+
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_COMPARE(loadState->stateKind(), PageStateKind::Error);
+        QCOMPARE(*failing.fetches, 1);
+        screen.hide();
+        screen.show();
+        QTRY_COMPARE(*failing.fetches, fetchesAfterSecondShow);
+        QTRY_COMPARE(loadState->stateKind(), stateAfterSecondShow);
+        // A loaded resource is not asked again on the next show.
+        screen.hide();
+        screen.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(*failing.fetches, fetchesAfterSecondShow);
+    }
+
+    // With the user's defaults in its context every bound screen refreshes on activation, unless
+    // it asks not to; the refresh runs the screen's own action where it names one.
+    void activationRefreshIsOnUnlessTheScreenAsks_data()
+    {
+        QTest::addColumn<bool>("asksNot");
+        QTest::addColumn<bool>("ownRefresh");
+        QTest::newRow("a resource") << false << false;
+        QTest::newRow("the screen's refresh") << false << true;
+        QTest::newRow("asked not to") << true << false;
+    }
+    void activationRefreshIsOnUnlessTheScreenAsks()
+    {
+        QFETCH(bool, asksNot);
+        QFETCH(bool, ownRefresh);
+        TestSupport::AnsweringResource counted;
+        TestDefaults defaults;
+        QWidget screen;
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("commandDetail"), QStringLiteral("Command"));
+        int ownRuns = 0;
+        ScreenFrame::Options options{.refreshesOnActivation = !asksNot};
+        if (ownRefresh) {
+            options.subtitle = ScreenFrame::Options::Subtitle::Screen;
+            options.refresh = [&ownRuns]() -> QCoro::Task<> {
+                ++ownRuns;
+                co_return;
+            };
+            options.load = ScreenFrame::Options::Load::None;
+            frame.bind(ScreenSource(), std::move(options));
+            // A page with a refresh of its own tells the frame when its data was updated.
+            if (frame.activation())
+                frame.activation()->setLastUpdated(QDateTime::currentDateTimeUtc());
+        } else {
+            frame.bind(counted.resource, std::move(options));
+        }
+        QCOMPARE(frame.activation() != nullptr, !asksNot);
+        QCOMPARE(screen.findChild<ActivationRefreshModifier *>() != nullptr, !asksNot);
+        if (asksNot)
+            return;
+        // Data older than five minutes is refreshed when the window becomes active again.
+        frame.activation()->setClock([] { return QDateTime::currentDateTimeUtc().addSecs(600); });
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_VERIFY(ownRefresh || counted.resource.lastUpdated());
+        QWidget otherWindow;
+        otherWindow.show();
+        QApplication::setActiveWindow(&otherWindow);
+        QTRY_VERIFY(otherWindow.isActiveWindow());
+        const int fetchesBefore = *counted.fetches;
+        const int runsBefore = ownRuns;
+        QSignalSpy started(frame.activation(), &ActivationRefreshModifier::refreshStarted);
+        QApplication::setActiveWindow(&screen);
+        QTRY_COMPARE(started.size(), 1);
+        if (ownRefresh)
+            QTRY_COMPARE(ownRuns, runsBefore + 1);
+        else
+            QTRY_COMPARE(*counted.fetches, fetchesBefore + 1);
+    }
+
+    // The frame follows a keyed resource and a resource its store replaces by itself: Refresh,
+    // its state and the refresh status act on the resource shown now, with no call from the
+    // screen.
+    void movingSourceIsFollowedByTheFrame_data()
+    {
+        QTest::addColumn<bool>("keyed");
+        QTest::newRow("keyed resource") << true;
+        QTest::newRow("replaced resource") << false;
+    }
+    void movingSourceIsFollowedByTheFrame()
+    {
+        QFETCH(bool, keyed);
+        std::vector<std::unique_ptr<TestSupport::AnsweringResource>> made;
+        KeyedResource<int, QString> ranges(7, [&made](int days) {
+            made.push_back(std::make_unique<TestSupport::AnsweringResource>(QStringLiteral("%1 days").arg(days)));
+            // The keyed resource owns what it makes: it gets a resource fetching through the answering one.
+            auto *answering = made.back().get();
+            return std::make_unique<LoadableResource<QString>>(
+                QStringLiteral("String"), LoadableResource<QString>::IsEmpty{},
+                [answering](FetchPolicy, std::stop_token) -> QCoro::Task<std::optional<QString>> {
+                    ++*answering->fetches;
+                    co_return *answering->answer;
+                });
+        });
+        // A store that replaces its resource says so with a signal of its own.
+        QObject store;
+        const ScreenSource source = keyed
+            ? ScreenSource(ranges)
+            : ScreenSource([&ranges]() -> LoadableResourceBase * { return &ranges.current(); }, &store,
+                           &QObject::objectNameChanged);
+
+        QWidget screen;
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("codingActivity"), QStringLiteral("Coding Activity"));
+        frame.place(loadStateView(), nullptr);
+        frame.bind(source);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("Updated")));
+        QCOMPARE(*made.at(0)->fetches, 1);
+
+        ranges.setKey(30);
+        if (!keyed)
+            store.setObjectName(QStringLiteral("replaced"));
+        // Never shown, the new resource has no status yet: the subtitle no longer shows the old one's.
+        QTRY_COMPARE(frame.subtitleLabel()->text(), QString());
+        frame.refresh()->action()->trigger();
+        QTRY_COMPARE(*made.at(1)->fetches, 1);
+        QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("Updated")));
+        QCOMPARE(*made.at(0)->fetches, 1);
+    }
+
+    // The calls a screen makes to its frame in the wrong order stop a debug build at once.
+    void wrongOrderAsserts_data()
+    {
+        QTest::addColumn<QByteArray>("which");
+        QTest::addColumn<QByteArray>("assertedIn");
+        const std::pair<const char *, const char *> rows[] = {
+            {"bound twice", "ScreenFrame::bind"},
+            {"placed twice", "ScreenFrame::place"},
+            {"footer before the body", "ScreenFrame::addFooter"},
+            {"filters before the body", "ScreenFrame::addFilterRow"},
+            {"two principal controls", "ScreenHeader::setPrincipal"},
+            {"status without a resource", "ScreenFrame::bind"},
+        };
+        for (const auto &[which, assertedIn] : rows)
+            QTest::newRow(which) << QByteArray(which) << QByteArray(assertedIn);
+    }
+    void wrongOrderAsserts()
+    {
+#ifdef QT_NO_DEBUG
+        QSKIP("Assertions are compiled out of this build.");
+#endif
+        QFETCH(QByteArray, which);
+        QFETCH(QByteArray, assertedIn);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kWrongOrderVariable), QString::fromLatin1(which));
+        // The crash is the expected end: no debugger to print its stack.
+        environment.insert(QStringLiteral("QTEST_DISABLE_STACK_DUMP"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        // A batched test executable runs the test its first argument names.
+        QStringList arguments{QStringLiteral("namesTheScreenAndItsParts")};
+        const QString self = QCoreApplication::applicationFilePath();
+        if (QFileInfo(self).fileName() != QStringLiteral("tst_ScreenFrame"))
+            arguments.prepend(QStringLiteral("tst_ScreenFrame"));
+        child.start(self, arguments);
+        QVERIFY(child.waitForFinished(60'000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(child.readAll().contains("ASSERT failure in " + assertedIn));
+    }
+
     void namesTheScreenAndItsParts()
     {
         TestDefaults defaults;
@@ -87,8 +342,9 @@ private Q_SLOTS:
     void placedWithoutInspectorHasNoColumn()
     {
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
-        frame.place(loadStateView());
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
         QCOMPARE(frame.splitView(), nullptr);
         QCOMPARE(frame.loadState()->parentWidget(), &screen);
         QCOMPARE(frame.header()->parentWidget(), &screen);
@@ -102,13 +358,14 @@ private Q_SLOTS:
         StringResource *resource = &counted.resource;
         const int &fetches = *counted.fetches;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
-        frame.place(loadStateView());
-        frame.bind(resource, ListScreenContext{}, [&resource]() -> std::optional<QString> {
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("dotfiles"), QStringLiteral("Dotfiles"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
+        frame.bind(*resource, {.leading = [&resource]() -> std::optional<QString> {
             if (resource->state().value())
                 return QStringLiteral("3 apps");
             return std::nullopt;
-        });
+        }});
         QCOMPARE(fetches, 0);
 
         screen.show();
@@ -123,20 +380,18 @@ private Q_SLOTS:
         QTRY_COMPARE(fetches, 2);
     }
 
-    // A window without the defaults (a test host, a preview) gets no refresh on activation.
+    // A host without the defaults (a test's, a preview) gets no refresh on activation.
     void activationRefreshNeedsTheDefaults()
     {
         TestSupport::AnsweringResource counted;
-        StringResource *resource = &counted.resource;
-        const int &fetches = *counted.fetches;
         TestDefaults defaults;
         QWidget withDefaults;
-        ScreenFrame(&withDefaults, QStringLiteral("devices"), QStringLiteral("Devices"))
-            .bind(resource, ListScreenContext{&defaults.defaults(), nullptr, std::nullopt}, {});
+        ScreenFrame(&withDefaults, withDefaultsContext(defaults), QStringLiteral("devices"), QStringLiteral("Devices"))
+            .bind(counted.resource);
         QVERIFY(withDefaults.findChild<ActivationRefreshModifier *>());
         QWidget without;
-        ScreenFrame(&without, QStringLiteral("devices"), QStringLiteral("Devices"))
-            .bind(resource, ListScreenContext{}, {});
+        ScreenFrame(&without, ListScreenContext{}, QStringLiteral("devices"), QStringLiteral("Devices"))
+            .bind(counted.resource);
         QCOMPARE(without.findChild<ActivationRefreshModifier *>(), nullptr);
     }
 
@@ -146,9 +401,10 @@ private Q_SLOTS:
     {
         TestSupport::AnsweringResource counted;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("commandDetail"), QStringLiteral("Command"));
-        frame.placePage(loadStateView());
-        frame.bindPage(&counted.resource, ListScreenContext{});
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("commandDetail"), QStringLiteral("Command"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
+        frame.bind(counted.resource, {.subtitle = ScreenFrame::Options::Subtitle::Screen});
         frame.header()->setSubtitle(QStringLiteral("Started today"));
         QCOMPARE(frame.activation(), nullptr);
         screen.show();
@@ -167,15 +423,17 @@ private Q_SLOTS:
     {
         TestDefaults defaults;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("projectDetail"), QStringLiteral("Project"));
-        frame.placePage(loadStateView());
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("projectDetail"),
+                          QStringLiteral("Project"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
         int runs = 0;
-        frame.bindRefresh(
-            [&runs]() -> QCoro::Task<> {
-                ++runs;
-                co_return;
-            },
-            ListScreenContext{&defaults.defaults(), nullptr, std::nullopt});
+        frame.bind(ScreenSource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                                    .refresh = [&runs]() -> QCoro::Task<> {
+                                        ++runs;
+                                        co_return;
+                                    },
+                                    .load = ScreenFrame::Options::Load::None});
         frame.header()->setSubtitle(QStringLiteral("studio.local"));
         QVERIFY(frame.activation());
         QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
@@ -191,12 +449,12 @@ private Q_SLOTS:
     void pageBodySitsBelowTheHeader()
     {
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("featureFlags"), QStringLiteral("Feature Flags"),
-                              QStringLiteral("featureFlagsPage"));
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("featureFlags"), QStringLiteral("Feature Flags"),
+                          QStringLiteral("featureFlagsPage"));
         auto *body = new QWidget;
         LoadStateView *loadState = loadStateView();
         loadState->setParent(body);
-        frame.placePage(body, loadState);
+        frame.place(body, loadState);
         QCOMPARE(screen.objectName(), QStringLiteral("featureFlagsPage"));
         QCOMPARE(frame.subtitleLabel()->objectName(), QStringLiteral("featureFlagsSubtitle"));
         QCOMPARE(body->parentWidget(), &screen);
@@ -208,14 +466,14 @@ private Q_SLOTS:
     }
 
     // Refresh, its status and the activation refresh act on the resource the screen shows now:
-    // after rebind() the replaced one is neither refreshed nor followed.
-    void currentResourceIsFollowedAfterRebind_data()
+    // once the store says it replaced it, the replaced one is neither refreshed nor followed.
+    void replacedResourceIsNoLongerFollowed_data()
     {
         QTest::addColumn<bool>("customRefresh");
         QTest::newRow("the resource's refresh") << false;
         QTest::newRow("the screen's refresh") << true;
     }
-    void currentResourceIsFollowedAfterRebind()
+    void replacedResourceIsNoLongerFollowed()
     {
         QFETCH(bool, customRefresh);
         TestSupport::AnsweringResource first(QStringLiteral("first"));
@@ -230,13 +488,18 @@ private Q_SLOTS:
             };
         }
         TestDefaults defaults;
+        QObject store;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("securityLog"), QStringLiteral("Security Log"));
-        frame.place(loadStateView());
-        frame.bindCurrent([&shown]() -> LoadableResourceBase * { return shown; },
-                          ListScreenContext{&defaults.defaults(), nullptr, std::nullopt},
-                          [&shown]() -> std::optional<QString> { return shown->state().value() ? *shown->state().value() : QString(); },
-                          refresh);
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("securityLog"),
+                          QStringLiteral("Security Log"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
+        frame.bind({[&shown]() -> LoadableResourceBase * { return shown; }, &store, &QObject::objectNameChanged},
+                   {.leading = [&shown]() -> std::optional<QString> {
+                        return shown->state().value() ? *shown->state().value() : QString();
+                    },
+                    .refresh = refresh,
+                    .load = ScreenFrame::Options::Load::None});
         QVERIFY(frame.activation());
         QCOMPARE(screen.findChild<ActivationRefreshModifier *>(), frame.activation());
         QVERIFY(frame.currentRefresh());
@@ -248,7 +511,7 @@ private Q_SLOTS:
         QTRY_VERIFY(frame.subtitleLabel()->text().startsWith(QStringLiteral("first")));
 
         shown = &second.resource;
-        frame.rebind();
+        store.setObjectName(QStringLiteral("replaced"));
         QTRY_VERIFY(frame.refresh()->action()->isEnabled());
         frame.refresh()->action()->trigger();
         QTRY_COMPARE(*second.fetches, 1);
@@ -265,11 +528,13 @@ private Q_SLOTS:
         TestSupport::AnsweringResource second(QStringLiteral("second"));
         StringResource *shown = &first.resource;
         TestDefaults defaults;
+        QObject store;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("sessions"), QStringLiteral("Sessions"));
-        frame.place(loadStateView());
-        frame.bindCommand([&shown]() -> LoadableResourceBase * { return shown; },
-                          ListScreenContext{&defaults.defaults(), nullptr, std::nullopt});
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("sessions"), QStringLiteral("Sessions"));
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
+        frame.bind({[&shown]() -> LoadableResourceBase * { return shown; }, &store, &QObject::objectNameChanged},
+                   {.subtitle = ScreenFrame::Options::Subtitle::Screen, .load = ScreenFrame::Options::Load::None});
         frame.header()->setSubtitle(QStringLiteral("120 sessions"));
         QVERIFY(frame.activation());
         QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
@@ -284,7 +549,7 @@ private Q_SLOTS:
         QTRY_VERIFY(first.resource.lastUpdated());
         QTRY_VERIFY(frame.refresh()->action()->isEnabled());
         shown = &second.resource;
-        frame.rebind();
+        store.setObjectName(QStringLiteral("replaced"));
         frame.refresh()->action()->trigger();
         QTRY_COMPARE(*second.fetches, 1);
         QTRY_VERIFY(second.resource.lastUpdated());
@@ -299,7 +564,7 @@ private Q_SLOTS:
     {
         TestDefaults defaults;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("projects"), QStringLiteral("Projects"));
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("projects"), QStringLiteral("Projects"));
         auto *content = new QWidget;
         LoadStateView *loadState = loadStateView();
         auto *statusBar = new QLabel(QStringLiteral("40 projects"));
@@ -307,7 +572,8 @@ private Q_SLOTS:
         column->addWidget(loadState, 1);
         column->addWidget(statusBar);
         auto *filters = new QLabel(QStringLiteral("Filter projects"));
-        frame.placeWithInspector(content, loadState, windowScene(defaults), filters);
+        frame.place(content, loadState, ScreenFrame::Inspector::Beside);
+        frame.addFilterRow(filters);
 
         QCOMPARE(frame.loadState(), loadState);
         QCOMPARE(frame.splitView()->content(), content);
@@ -337,12 +603,14 @@ private Q_SLOTS:
         QFETCH(bool, withInspector);
         TestDefaults defaults;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("ranking"), QStringLiteral("Ranking"));
+        ScreenFrame frame(&screen, withDefaultsContext(defaults), QStringLiteral("ranking"), QStringLiteral("Ranking"));
         LoadStateView *loadState = loadStateView();
-        if (withInspector)
-            frame.placeWithInspector(loadState, loadState, windowScene(defaults), new QLabel(QStringLiteral("Commands")));
-        else
-            frame.placePage(loadState, loadState);
+        if (withInspector) {
+            frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
+            frame.addFilterRow(new QLabel(QStringLiteral("Commands")));
+        } else {
+            frame.place(loadState, loadState);
+        }
         auto *footer = new QLabel(QStringLiteral("Rankings update daily."));
         frame.addFooter(footer);
         QWidget *body = withInspector ? static_cast<QWidget *>(frame.splitView()) : loadState;
@@ -368,13 +636,16 @@ private Q_SLOTS:
     {
         QFETCH(bool, titled);
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("sessionWorkspace"), QStringLiteral("Session"));
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("sessionWorkspace"), QStringLiteral("Session"));
         if (!titled)
             frame.hideTitle();
         auto *picker = new QLabel(QStringLiteral("Summary | Timeline"));
         frame.setPrincipal(picker);
-        frame.bindRefresh([]() -> QCoro::Task<> { co_return; }, ListScreenContext{});
-        frame.placePage(loadStateView());
+        frame.bind(ScreenSource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                                    .refresh = []() -> QCoro::Task<> { co_return; },
+                                    .load = ScreenFrame::Options::Load::None});
+        LoadStateView *loadState = loadStateView();
+        frame.place(loadState, loadState);
         screen.resize(900, 500);
         screen.show();
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
@@ -391,7 +662,7 @@ private Q_SLOTS:
         QVERIFY(frame.header()->toolbar()->actions().contains(frame.refresh()->action()));
     }
 
-    // A load bound to the shows runs at each show or at the first only, and never while the
+    // A load of the screen's own runs at each show or at the first only, and never while the
     // screen is only built.
     void loadsFollowTheShows_data()
     {
@@ -406,11 +677,11 @@ private Q_SLOTS:
         QFETCH(int, fetchesAfterSecondShow);
         TestSupport::AnsweringResource counted;
         QWidget screen;
-        ScreenFrame frame(&screen, QStringLiteral("siteConfiguration"), QStringLiteral("Site Configuration"));
-        if (everyShow)
-            frame.loadOnShow(refreshAction(counted.resource));
-        else
-            frame.loadOnFirstShow(refreshAction(counted.resource));
+        ScreenFrame frame(&screen, ListScreenContext{}, QStringLiteral("siteConfiguration"),
+                          QStringLiteral("Site Configuration"));
+        frame.bind(counted.resource, {.load = everyShow ? ScreenFrame::Options::Load::EveryShow
+                                                        : ScreenFrame::Options::Load::FirstShow,
+                                      .loadAction = refreshAction(counted.resource)});
         QCoreApplication::processEvents();
         QCOMPARE(*counted.fetches, 0);
         screen.show();

@@ -31,19 +31,20 @@ FeatureFlagsPage::FeatureFlagsPage(FeatureFlagsStore &store, MacEnvironment &env
                                    Clock clock, QWidget *parent)
     : QWidget(parent)
     , m_store(store)
-    , m_frame(this, QStringLiteral("featureFlags"), tr("Feature Flags"), QStringLiteral("featureFlagsPage"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("featureFlags"), tr("Feature Flags"), QStringLiteral("featureFlagsPage"))
 {
     m_table = new FeatureFlagsTable(store, scene, std::move(clock));
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Feature Flags"), QStringLiteral("flag"),
                                                              tr("Create one with New Flag (+).")),
                                     m_table);
     m_gate = new AdminGate(environment.model(), m_loadState, this);
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.currentList(); },
-                        ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
-                        [this] { return flagCount(); }, m_gate->forAdmin([this] { return m_store.refresh(); }));
-    m_frame.loadOnShow(m_gate->forAdmin([this] { return loadIfNeededAction(m_store.currentList())(); }));
+    m_frame.bind(store.lists(),
+                 {.leading = [this] { return flagCount(); },
+                  .refresh = m_gate->forAdmin([this] { return m_store.refresh(); }),
+                  .loadAction = m_gate->forAdmin([this] { return loadIfNeededAction(m_store.currentList())(); })});
     buildToolbar();
-    m_frame.placePage(m_gate, m_loadState);
+    m_frame.place(m_gate, m_loadState);
 
     m_confirmation = new DestructiveConfirmation(this);
     m_errorAlert = std::make_unique<StoreErrorAlert>(this, tr("Couldn't Update Feature Flag"), store.changes());
@@ -103,7 +104,6 @@ void FeatureFlagsPage::bindList()
         connect(&list, &LoadableResourceBase::isRefreshingChanged, this, &FeatureFlagsPage::syncRows),
         connect(&list, &LoadableResourceBase::lastUpdatedChanged, this, &FeatureFlagsPage::syncRows),
     });
-    m_frame.rebind();
     m_loadState->setResource(&list);
     m_loadState->setRetry(m_gate->forAdmin(whileAlive(&list, [](LoadableResourceBase &shown) { return shown.loadCached(); })));
     syncRows();

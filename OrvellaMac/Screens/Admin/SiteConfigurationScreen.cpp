@@ -35,26 +35,28 @@ SiteConfigurationPage::SiteConfigurationPage(SiteConfigurationStore &store, MacE
                                              QWidget *parent)
     : QWidget(parent)
     , m_store(store)
-    , m_frame(this, QStringLiteral("siteConfiguration"), tr("Site Configuration"), QStringLiteral("siteConfigurationPage"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("siteConfiguration"), tr("Site Configuration"), QStringLiteral("siteConfigurationPage"))
 {
     m_form = buildForm();
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_form);
     m_loadState->setResource(&store.resource());
     m_gate = new AdminGate(environment.model(), m_loadState, this);
     const auto refresh = m_gate->forAdmin([this] { return m_store.refresh(); });
-    // Only Refresh reloads the configuration: the page has no refresh on activation.
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); }, ListScreenContext{},
-                        [this]() -> std::optional<QString> {
-                            return m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
-                        },
-                        refresh);
     // Retries go through the store, so what they load is adopted as the baseline.
     const auto adminLoad = m_gate->forAdmin([this] { return m_store.load(); });
     m_loadState->setRetry(adminLoad);
     m_loadState->setRefreshRetry(refresh);
-    m_frame.loadOnShow(adminLoad);
+    // Only Refresh reloads the configuration: the page has no refresh on activation.
+    m_frame.bind(m_store.resource(),
+                 {.leading = [this]() -> std::optional<QString> {
+                      return m_store.hasUnsavedChanges() ? std::optional(tr("Unsaved Changes")) : std::nullopt;
+                  },
+                  .refresh = refresh,
+                  .loadAction = adminLoad,
+                  .refreshesOnActivation = false});
     buildToolbar();
-    m_frame.placePage(m_gate, m_loadState);
+    m_frame.place(m_gate, m_loadState);
 
     m_errorAlert = std::make_unique<StoreErrorAlert>(
         this, tr("Couldn't Save Site Configuration"), [&store] { return store.saveError(); },

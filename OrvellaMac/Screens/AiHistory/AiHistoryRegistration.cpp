@@ -25,7 +25,7 @@ ScreenRegistrations registrations()
             // The detail page shares the history's store, and every detail it has fetched.
             MacEnvironment &environment = context.environment;
             return new StoreHost<AiQueryHistoryStore>(environment.model().registry(), makeStore(environment),
-                                                      detailContent(query->id));
+                                                      detailContent(environment, query->id));
         }),
     };
 }

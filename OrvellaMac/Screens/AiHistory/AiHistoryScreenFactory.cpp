@@ -42,9 +42,12 @@ std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &e
     };
 }
 
-std::function<QWidget *(AiQueryHistoryStore &)> detailContent(qint64 id)
+std::function<QWidget *(AiQueryHistoryStore &)> detailContent(MacEnvironment &environment, qint64 id)
 {
-    return [id](AiQueryHistoryStore &store) -> QWidget * { return new AiQueryDetailScreen(store, id); };
+    MacEnvironment *env = &environment;
+    return [env, id](AiQueryHistoryStore &store) -> QWidget * {
+        return new AiQueryDetailScreen(store, id, ListScreenContext{&env->defaults(), env->resourceUsage(), std::nullopt});
+    };
 }
 
 } // namespace AiHistoryScreens

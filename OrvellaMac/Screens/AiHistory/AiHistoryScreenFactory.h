@@ -19,6 +19,6 @@ std::function<AiQueryHistoryStore *()> makeStore(MacEnvironment &environment);
 // The page keeps its columns and inspector in the window's `scene`.
 std::function<QWidget *(AiQueryHistoryStore &)> historyContent(MacEnvironment &environment, Navigator navigator,
                                                                const SceneStorage &scene);
-std::function<QWidget *(AiQueryHistoryStore &)> detailContent(qint64 id);
+std::function<QWidget *(AiQueryHistoryStore &)> detailContent(MacEnvironment &environment, qint64 id);
 
 } // namespace AiHistoryScreens

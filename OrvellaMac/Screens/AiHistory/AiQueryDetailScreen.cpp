@@ -33,8 +33,9 @@ QDateTime localDate(double milliseconds)
 
 } // namespace
 
-AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, QWidget *parent)
-    : QWidget(parent), m_detail(&store.detail(id)), m_frame(this, QStringLiteral("aiQueryDetail"), tr("AI Query"))
+AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, const ListScreenContext &context,
+                                         QWidget *parent)
+    : QWidget(parent), m_detail(&store.detail(id)), m_frame(this, context, QStringLiteral("aiQueryDetail"), tr("AI Query"))
 {
     m_copyMenu = new QToolButton;
     m_copyMenu->setObjectName(QStringLiteral("aiQueryCopyMenu"));
@@ -59,10 +60,10 @@ AiQueryDetailScreen::AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, 
     m_loadState->setResource(m_detail);
     m_loadState->retryWithCachedLoad();
 
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     // Only this query is reloaded, not the history.
-    m_frame.bindPage(m_detail.data(), ListScreenContext{});
+    m_frame.bind(*m_detail, {.subtitle = ScreenFrame::Options::Subtitle::Screen});
     connect(m_detail, &LoadableResourceBase::isRefreshingChanged, this,
             [this] { m_frame.header()->setSubtitle(subtitle()); });
     connect(m_detail, &LoadableResourceBase::stateChanged, this, &AiQueryDetailScreen::sync);

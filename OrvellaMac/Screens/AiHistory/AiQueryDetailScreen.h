@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Stores/AiHistory/AiQueryHistoryStore.h"
+#include "UI/ListScreenContext.h"
 #include "UI/ScreenFrame.h"
 
 #include <QPointer>
@@ -20,7 +21,8 @@ class AiQueryDetailScreen : public QWidget
     Q_OBJECT
 
 public:
-    AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, QWidget *parent = nullptr);
+    AiQueryDetailScreen(AiQueryHistoryStore &store, qint64 id, const ListScreenContext &context = {},
+                        QWidget *parent = nullptr);
 
     // "Updating…" while refreshing, the query's date once loaded, else empty.
     QString subtitle() const;

@@ -65,7 +65,7 @@ QString aiQuerySummaryText(qint64 loaded, std::optional<qint64> totalCount)
 
 AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context)),
-      m_frame(this, QStringLiteral("aiQueryHistory"), tr("AI Query History"))
+      m_frame(this, m_context, QStringLiteral("aiQueryHistory"), tr("AI Query History"))
 {
     m_model = new AiQueryHistoryTableModel(this);
     m_view = new QTableView;
@@ -107,7 +107,7 @@ AiQueryHistoryScreen::AiQueryHistoryScreen(AiQueryHistoryStore &store, Context c
             &AiQueryHistoryScreen::openPreferencesRequested);
     m_emptyView = emptyView;
     loadState->setEmptyView(m_emptyView);
-    m_frame.placeWithInspector(loadState, m_context.scene);
+    m_frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
     (new InspectorKeys(m_view, m_frame.splitView()))->closeOnEscape();
 
     bindFrame();
@@ -150,13 +150,11 @@ void AiQueryHistoryScreen::bindFrame()
 {
     // Refresh runs the store's refresh, which also refreshes the answers already opened.
     AiQueryHistoryStore::History *history = &m_store.history();
-    m_frame.bindCurrent([history]() -> LoadableResourceBase * { return history; }, m_context,
-                        [history]() -> std::optional<QString> {
-                            const auto total = history->totalCount();
-                            return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
-                        },
-                        whileAlive(&m_store, [](AiQueryHistoryStore &store) { return store.refresh(); }));
-    m_frame.loadOnFirstShow(loadIfNeededAction(*history));
+    m_frame.bind(*history, {.leading = [history]() -> std::optional<QString> {
+                                const auto total = history->totalCount();
+                                return total ? std::optional(aiQueryCountText(*total)) : std::nullopt;
+                            },
+                            .refresh = whileAlive(&m_store, [](AiQueryHistoryStore &store) { return store.refresh(); })});
 }
 
 AiQueryHistoryScreen::~AiQueryHistoryScreen()

@@ -38,7 +38,8 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     : QWidget(parent)
     , m_store(store)
     , m_context(context)
-    , m_frame(this, QStringLiteral("aiUsage"), tr("AI Usage & Credits"))
+    , m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("aiUsage"), tr("AI Usage & Credits"))
 {
     m_navigator = new PeriodNavigator(store.period(), 8);
     m_navigator->setObjectName(QStringLiteral("aiUsagePeriodNavigator"));
@@ -48,10 +49,10 @@ AiUsageScreen::AiUsageScreen(AiUsageStore &store, Context context, QWidget *pare
     auto *contentHost = new QWidget;
     m_contentLayout = Layouts::column(contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), contentHost);
-    m_frame.place(m_loadState);
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
-                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
-    m_frame.loadOnFirstShow(whileAlive(&m_store, [](AiUsageStore &shown) { return shown.load(); }));
+    m_frame.place(m_loadState, m_loadState);
+    m_frame.bind({[this]() -> LoadableResourceBase * { return &m_store.resource(); }, &m_store,
+                  &AiUsageStore::resourceChanged},
+                 {.loadAction = whileAlive(&m_store, [](AiUsageStore &shown) { return shown.load(); })});
 
     connect(m_navigator, &PeriodNavigator::periodChanged, this, [this](const ReportPeriod &period) {
         m_store.setPeriod(period);
@@ -90,7 +91,6 @@ void AiUsageScreen::bindResource()
     m_resourceConnections.replace({
         connect(&resource, &LoadableResourceBase::stateChanged, this, &AiUsageScreen::syncContent),
     });
-    m_frame.rebind();
     syncContent();
 }
 

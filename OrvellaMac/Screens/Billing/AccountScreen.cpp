@@ -38,6 +38,7 @@
 #include "UI/InsightsCardPair.h"
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
+#include "UI/LoadStateView.h"
 #include "UI/SymbolIcon.h"
 #include "UI/VisualColors.h"
 
@@ -129,19 +130,19 @@ AccountScreen::AccountScreen(MacEnvironment &environment, std::shared_ptr<Accoun
     , m_environment(environment)
     , m_navigator(std::move(navigator))
     , m_teams(std::move(teams))
-    , m_frame(this, QStringLiteral("account"), tr("Account"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("account"), tr("Account"))
 {
     AccountStatusController &status = environment.model().accountStatus();
     m_body = new ProfilePageBody(
         status, [this](const ProfileSummary &profile, QWidget *host) { return buildPage(profile, host); },
         ProfilePageBody::Retry::cached, new AccountSkeleton, this);
-    m_frame.place(m_body->loadState());
-    m_frame.bindCurrent(ProfilePageBody::currentProfile(status), ListScreenContext{}, {},
-                        profileAndTeamsAction(status, m_teams, FetchPolicy::Refresh));
-    m_frame.loadOnShow(profileAndTeamsAction(status, m_teams, FetchPolicy::Cached));
+    m_frame.place(m_body->loadState(), m_body->loadState());
     // The next account's profile: the header follows it, and a shown page loads it at once.
+    m_frame.bind({ProfilePageBody::currentProfile(status), m_body, &ProfilePageBody::profileBound},
+                 {.refresh = profileAndTeamsAction(status, m_teams, FetchPolicy::Refresh),
+                  .loadAction = profileAndTeamsAction(status, m_teams, FetchPolicy::Cached)});
     connect(m_body, &ProfilePageBody::profileBound, this, [this] {
-        m_frame.rebind();
         if (isVisible())
             loadProfileAndTeams();
     });

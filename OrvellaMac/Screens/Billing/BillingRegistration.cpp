@@ -18,10 +18,10 @@ ScreenRegistrations registrations()
             return AccountScreen::host(context.environment, context.navigator);
         }),
         ScreenRegistration::route(QStringLiteral("plans"), [](const ScreenContext &context, const MacRoute &) -> QWidget * {
-            return new ComparePlansScreen(context.environment, context.storage.windowIdentifier());
+            return ComparePlansScreen::host(context.environment, context.storage.windowIdentifier());
         }),
         ScreenRegistration::route(QStringLiteral("billing"), [](const ScreenContext &context, const MacRoute &) -> QWidget * {
-            return new PlanBillingScreen(context.environment);
+            return PlanBillingScreen::host(context.environment);
         }),
     };
 }

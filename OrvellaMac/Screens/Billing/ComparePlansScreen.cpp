@@ -7,9 +7,10 @@
 #include "PlanCardView.h"
 #include "PlanCardsRow.h"
 #include "ProfilePageBody.h"
-#include "UI/LanguageFollower.h"
+#include "UI/StoreHost.h"
 #include "UI/Labels.h"
 #include "UI/ListScreenContext.h"
+#include "UI/LoadStateView.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -70,7 +71,8 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     : QWidget(parent)
     , m_environment(environment)
     , m_windowIdentifier(std::move(windowIdentifier))
-    , m_frame(this, QStringLiteral("comparePlans"), tr("Compare Plans"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("comparePlans"), tr("Compare Plans"))
 {
     const SceneStorage storage(environment.defaults(), m_windowIdentifier);
     m_cycle = BillingCycles::fromRawValue(storage.stringValue(QString::fromLatin1(cycleKey), QStringLiteral("monthly")))
@@ -81,21 +83,20 @@ ComparePlansScreen::ComparePlansScreen(MacEnvironment &environment, QString wind
     m_body = new ProfilePageBody(
         status, [this](const ProfileSummary &, QWidget *host) { return buildPage(host); },
         ProfilePageBody::Retry::service, nullptr, this);
-    m_frame.place(m_body->loadState());
-    m_frame.bindRefresh(ProfilePageBody::refreshAction(status), ListScreenContext{});
-    m_frame.loadOnShow(ProfilePageBody::ensureProfileAction(status));
-    new LanguageFollower(this, [this] {
-        retranslateUi();
-        m_body->rebuild();
-    });
+    m_frame.place(m_body->loadState(), m_body->loadState());
+    m_frame.bind({ProfilePageBody::currentProfile(status), m_body, &ProfilePageBody::profileBound},
+                 {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                  .refresh = ProfilePageBody::refreshAction(status),
+                  .loadAction = ProfilePageBody::ensureProfileAction(status)});
     m_body->bind();
 }
 
-void ComparePlansScreen::retranslateUi()
+StoreHostBase *ComparePlansScreen::host(MacEnvironment &environment, QString windowIdentifier)
 {
-    setWindowTitle(tr("Compare Plans"));
-    m_frame.header()->setTitle(tr("Compare Plans"));
-    m_body->retranslateUi();
+    return new StoreHostBase(environment.model().registry(),
+                             [&environment, windowIdentifier = std::move(windowIdentifier)](std::shared_ptr<void> &) {
+                                 return new ComparePlansScreen(environment, windowIdentifier);
+                             });
 }
 
 void ComparePlansScreen::setCycle(BillingCycle cycle)

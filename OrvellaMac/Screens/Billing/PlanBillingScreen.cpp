@@ -4,9 +4,10 @@
 #include "CheckoutBindings.h"
 #include "CreditsViews.h"
 #include "ProfilePageBody.h"
-#include "UI/LanguageFollower.h"
+#include "UI/StoreHost.h"
 #include "UI/Labels.h"
 #include "UI/ListScreenContext.h"
+#include "UI/LoadStateView.h"
 #include "UI/PlainScrollArea.h"
 #include "UI/ScreenHeader.h"
 
@@ -108,31 +109,28 @@ QPushButton *webButton(const QString &title, QWidget *parent, const QString &nam
 } // namespace
 
 PlanBillingScreen::PlanBillingScreen(MacEnvironment &environment, QWidget *parent)
-    : QWidget(parent), m_environment(environment), m_frame(this, QStringLiteral("planBilling"), tr("Plan & Billing"))
+    : QWidget(parent)
+    , m_environment(environment)
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("planBilling"), tr("Plan & Billing"))
 {
     AccountStatusController &status = environment.model().accountStatus();
     m_body = new ProfilePageBody(
         status, [this](const ProfileSummary &profile, QWidget *host) { return buildPage(profile, host); },
         ProfilePageBody::Retry::cached, nullptr, this);
-    m_frame.place(m_body->loadState());
-    m_frame.bindCurrent(ProfilePageBody::currentProfile(status), ListScreenContext{}, {},
-                        ProfilePageBody::refreshAction(status));
-    m_frame.loadOnShow(ProfilePageBody::ensureProfileAction(status));
-    connect(m_body, &ProfilePageBody::profileBound, this, [this] { m_frame.rebind(); });
-    new LanguageFollower(this, [this] {
-        retranslateUi();
-        m_body->rebuild();
-    });
+    m_frame.place(m_body->loadState(), m_body->loadState());
+    m_frame.bind({ProfilePageBody::currentProfile(status), m_body, &ProfilePageBody::profileBound},
+                 {.refresh = ProfilePageBody::refreshAction(status),
+                  .loadAction = ProfilePageBody::ensureProfileAction(status)});
     connect(&status.billing(), &BillingSync::pendingChanged, m_body, &ProfilePageBody::rebuild);
     connect(&status.billing(), &BillingSync::isCheckingChanged, m_body, &ProfilePageBody::rebuild);
     m_body->bind();
 }
 
-void PlanBillingScreen::retranslateUi()
+StoreHostBase *PlanBillingScreen::host(MacEnvironment &environment)
 {
-    setWindowTitle(tr("Plan & Billing"));
-    m_frame.header()->setTitle(tr("Plan & Billing"));
-    m_body->retranslateUi();
+    return new StoreHostBase(environment.model().registry(),
+                             [&environment](std::shared_ptr<void> &) { return new PlanBillingScreen(environment); });
 }
 
 QWidget *PlanBillingScreen::buildPage(const ProfileSummary &profile, QWidget *host)

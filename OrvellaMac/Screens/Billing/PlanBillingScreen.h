@@ -6,12 +6,14 @@
 
 class MacEnvironment;
 class ProfilePageBody;
+class StoreHostBase;
 struct ProfileSummary;
 
 // The plan and billing page: the waiting row of a purchase opened in the browser, the current
 // plan with its features, the AI credits with the next reset, and the account actions on the
-// web site or with the payment processor. Shows the account status's profile; keeps no store,
-// so no store host rebuilds it: it follows a new interface language itself.
+// web site or with the payment processor. Shows the account status's profile and keeps no store
+// of its own; it sits in a store host all the same, which builds it again for a new interface
+// language or account.
 class PlanBillingScreen : public QWidget
 {
     Q_OBJECT
@@ -21,8 +23,10 @@ public:
 
     explicit PlanBillingScreen(MacEnvironment &environment, QWidget *parent = nullptr);
 
+    // The page in its store host.
+    static StoreHostBase *host(MacEnvironment &environment);
+
 private:
-    void retranslateUi();
     QWidget *buildPage(const ProfileSummary &profile, QWidget *host);
     QWidget *waitingSection(QWidget *parent);
     QWidget *planSection(const ProfileSummary &profile, bool paid, QWidget *parent);

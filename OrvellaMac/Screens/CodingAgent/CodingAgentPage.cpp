@@ -17,7 +17,8 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     : QWidget(parent)
     , m_store(store)
     , m_environment(std::move(environment))
-    , m_frame(this, QStringLiteral("codingAgent"), tr("Coding Agent"), QStringLiteral("codingAgentPage"))
+    , m_frame(this, ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, std::nullopt},
+              QStringLiteral("codingAgent"), tr("Coding Agent"), QStringLiteral("codingAgentPage"))
 {
     m_range = new InsightsRangePicker(m_store.stats().key(), m_frame.header());
     m_range->setObjectName(QStringLiteral("codingAgentRangePicker"));
@@ -33,19 +34,18 @@ CodingAgentPage::CodingAgentPage(CodingAgentStore &store, CodingAgentEnvironment
     connect(m_loadState, &LoadStateView::setUpThisMacRequested, this, &CodingAgentPage::setUpThisMacRequested);
     connect(m_loadState, &LoadStateView::openDocsRequested, this, &CodingAgentPage::openDocsRequested);
 
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     // The subtitle follows the resource of the range shown, after the range's own text.
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.stats().current(); },
-                        ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, std::nullopt},
-                        [this]() -> std::optional<QString> { return tr("Last %1 days").arg(m_store.stats().key()); },
-                        whileAlive(&m_store, [](CodingAgentStore &store) { return store.refresh(); }));
-    m_frame.activation()->setClock([this] { return now(); });
     // Each showing loads the range and the recent sessions side by side, when not loaded yet.
-    m_frame.loadOnShow(whileAlive(&m_store, [](CodingAgentStore &store) {
-        startLoadIfNeeded(store.stats().current());
-        return store.loadRecentSessionsIfNeeded();
-    }));
+    m_frame.bind(m_store.stats(),
+                 {.leading = [this]() -> std::optional<QString> { return tr("Last %1 days").arg(m_store.stats().key()); },
+                  .refresh = whileAlive(&m_store, [](CodingAgentStore &store) { return store.refresh(); }),
+                  .loadAction = whileAlive(&m_store, [](CodingAgentStore &store) {
+                      startLoadIfNeeded(store.stats().current());
+                      return store.loadRecentSessionsIfNeeded();
+                  })});
+    m_frame.activation()->setClock([this] { return now(); });
 
     // An equal value is not a change: the store's key then notifies nothing and nothing loads.
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) { m_store.stats().setKey(days); });
@@ -73,7 +73,6 @@ void CodingAgentPage::bindResource()
     m_resourceConnections.replace({
         connect(&resource, &LoadableResourceBase::stateChanged, this, &CodingAgentPage::syncContent),
     });
-    m_frame.rebind();
     syncContent();
     m_loadState->setResource(&resource);
     m_loadState->retryWithCachedLoad();

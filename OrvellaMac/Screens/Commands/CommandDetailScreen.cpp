@@ -13,6 +13,7 @@
 #include "UI/LoadStateView.h"
 #include "UI/LoadingPlaceholder.h"
 #include "UI/ListScreenContext.h"
+#include "UI/PageSwap.h"
 #include "UI/ScreenHeader.h"
 #include "UI/ShareMenu.h"
 #include "UI/StoreHost.h"
@@ -79,7 +80,8 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
     : QWidget(parent)
     , m_environment(std::move(environment))
     , m_store(std::move(store))
-    , m_frame(this, QStringLiteral("commandDetail"), tr("Command"))
+    , m_frame(this, ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, std::nullopt},
+              QStringLiteral("commandDetail"), tr("Command"))
 {
     ScreenHeader *header = m_frame.header();
     m_picker = new CommandVisibilityPicker(*m_store, CommandVisibilityPicker::Style::Toolbar);
@@ -90,7 +92,7 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
     m_copyCommand = new QAction(SharedVocabulary::copyCommand(), this);
     m_copyCommand->setObjectName(QStringLiteral("copyCommandAction"));
     connect(m_copyCommand, &QAction::triggered, this, &CommandDetailScreen::copyCommand);
-    m_frame.bindPage(&m_store->resource(), ListScreenContext{});
+    m_frame.bind(m_store->resource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen});
 
     auto *contentBox = new QWidget;
     m_content = new QVBoxLayout(contentBox);
@@ -105,7 +107,7 @@ CommandDetailScreen::CommandDetailScreen(CommandsEnvironment environment, std::s
             co_await weak->resource().loadCached();
     });
 
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     connect(&m_store->resource(), &LoadableResourceBase::stateChanged, this, [this] {
         rebuildContent();
@@ -167,16 +169,10 @@ void CommandDetailScreen::sync()
 
 void CommandDetailScreen::rebuildContent()
 {
-    const CommandDetail *command = m_store->resource().state().value();
-    while (QLayoutItem *item = m_content->takeAt(0)) {
-        if (QWidget *widget = item->widget()) {
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    if (command)
-        m_content->addWidget(new CommandDetailContent(*command));
+    PageSwap::replace(m_page, m_content, [this]() -> QWidget * {
+        const CommandDetail *command = m_store->resource().state().value();
+        return command ? new CommandDetailContent(*command) : nullptr;
+    });
 }
 
 #include "moc_CommandDetailScreen.cpp"

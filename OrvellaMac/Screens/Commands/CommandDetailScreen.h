@@ -65,6 +65,7 @@ private:
     CommandsEnvironment m_environment;
     std::shared_ptr<CommandDetailStore> m_store;
     ScreenFrame m_frame;
+    QPointer<QWidget> m_page;
     CommandVisibilityPicker *m_picker;
     ShareMenu *m_share;
     QAction *m_copyCommand;

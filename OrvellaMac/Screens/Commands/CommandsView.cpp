@@ -108,7 +108,8 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     , m_store(std::move(store))
     , m_search(CommandSearch::searchState(m_store->query()))
     , m_scene(std::move(scene))
-    , m_frame(this, QStringLiteral("commands"), tr("Commands"), QStringLiteral("commandsView"))
+    , m_frame(this, ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, m_scene},
+              QStringLiteral("commands"), tr("Commands"), QStringLiteral("commandsView"))
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(kSearchDebounceMs);
@@ -123,7 +124,7 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
     m_mainColumn->setSpacing(0);
     m_mainColumn->addWidget(buildListArea(), 1);
 
-    m_frame.placeWithInspector(main, m_loadState, m_scene);
+    m_frame.place(main, m_loadState, ScreenFrame::Inspector::Beside);
     // One holder for the column keeps the command's inspector across selections.
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("commandsInspectorHolder"));
@@ -133,21 +134,23 @@ CommandsView::CommandsView(const CommandsEnvironment &environment, std::shared_p
 
     buildToolItems();
     // Refresh, its status and the activation refresh follow the list the store shows now.
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store->list(); },
-                        ListScreenContext{&m_environment.defaults, m_environment.resourceUsage, m_scene},
-                        [this]() -> std::optional<QString> {
-                            if (m_store->query().isEmpty())
-                                return std::nullopt;
-                            return tr("Filtered");
-                        },
-                        [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
-                            if (auto alive = store.lock())
-                                co_await alive->refresh();
-                        });
-    m_frame.loadOnFirstShow([this] {
-        m_shown = true;
-        return firstShow();
-    });
+    // The first show takes up a filter asked for before it; later ones load what is missing.
+    m_frame.bind({[this]() -> LoadableResourceBase * { return &m_store->list(); }, m_store.get(),
+                  &CommandsStore::listChanged},
+                 {.leading = [this]() -> std::optional<QString> {
+                      if (m_store->query().isEmpty())
+                          return std::nullopt;
+                      return tr("Filtered");
+                  },
+                  .refresh = [store = std::weak_ptr(m_store)]() -> QCoro::Task<> {
+                      if (auto alive = store.lock())
+                          co_await alive->refresh();
+                  },
+                  .loadAction = [this] {
+                      if (std::exchange(m_shown, true))
+                          return loadStore(m_store);
+                      return firstShow();
+                  }});
     if (m_scene)
         m_table->bindColumns(*m_scene, QString::fromLatin1(kColumnsKey));
 
@@ -343,7 +346,6 @@ void CommandsView::bindList()
     connect(&list, &PagedResourceBase::loadMoreErrorChanged, context, [this] { syncStatusBar(); });
     connect(&list, &LoadableResourceBase::refreshErrorChanged, context, [this] { syncList(RowsUnchanged); });
     m_loadState->followState(&list);
-    m_frame.rebind();
     QPointer<CommandsStore::List> weakList(&list);
     m_loadState->setRetry([weakList]() -> QCoro::Task<> {
         if (weakList)

@@ -24,7 +24,7 @@
 #include <QVBoxLayout>
 
 DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, QStringLiteral("devices"), tr("Devices"))
+    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, m_context, QStringLiteral("devices"), tr("Devices"))
 {
     HostsStore::Devices &devices = m_store.devices();
     m_view = new DevicesTable(m_context.scene ? &*m_context.scene : nullptr);
@@ -36,7 +36,7 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         EmptyStatePreset::setupNeeded(tr("No Devices"), tr("Machines appear here once the Orvella CLI sends their first commands.")),
         buildContentPage());
     loadState->setResource(&devices);
-    m_frame.placeWithInspector(loadState, m_context.scene);
+    m_frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
     // Escape clears the country filter before it closes the inspector.
     auto *keys = new InspectorKeys(m_view, m_frame.splitView());
     keys->closeOnEscape([this] {
@@ -46,11 +46,11 @@ DevicesScreen::DevicesScreen(HostsStore &store, Context context, QWidget *parent
         return true;
     });
 
-    m_frame.bind(&devices, m_context, [this]() -> std::optional<QString> {
+    m_frame.bind(devices, {.leading = [this]() -> std::optional<QString> {
         if (const DeviceListData *data = loaded())
             return deviceCountSummary(data->deviceCount(), qsizetype(data->active.size()));
         return std::nullopt;
-    });
+    }});
 
     m_confirmation = new DestructiveConfirmation(this);
     connect(m_confirmation, &DestructiveConfirmation::closed, this, [this] { m_pendingDelete.reset(); });

@@ -45,21 +45,21 @@ public:
 } // namespace
 
 DotfilesScreen::DotfilesScreen(DotfilesStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(context), m_frame(this, QStringLiteral("dotfiles"), tr("Dotfiles"))
+    : QWidget(parent), m_store(store), m_context(context), m_frame(this, m_context, QStringLiteral("dotfiles"), tr("Dotfiles"))
 {
     auto *loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Dotfiles Synced"), QStringLiteral("doc.on.doc")),
                                         buildContentPage());
     loadState->setResource(&m_store.outline());
     loadState->setEmptyView(buildEmptyView());
-    m_frame.place(loadState);
+    m_frame.place(loadState, loadState);
 
     DotfilesStore::Outline &outline = m_store.outline();
     // The counts show only while an outline is loaded.
-    m_frame.bind(&outline, m_context, [this]() -> std::optional<QString> {
+    m_frame.bind(outline, {.leading = [this]() -> std::optional<QString> {
         if (const DotfilesOutline *loaded = m_store.loaded())
             return DotfilesOutlineView::countsText(*loaded);
         return std::nullopt;
-    });
+    }});
     connect(&outline, &LoadableResourceBase::stateChanged, this, &DotfilesScreen::syncState);
     syncState();
 }

@@ -76,7 +76,7 @@ public:
 
 DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context)),
-      m_frame(this, QStringLiteral("downloads"), tr("Downloads"))
+      m_frame(this, m_context, QStringLiteral("downloads"), tr("Downloads"))
 {
     auto *loadState = new LoadStateView(
         EmptyStatePreset::custom(tr("No Downloads"), QStringLiteral("arrow.down.circle")), buildContentPage());
@@ -84,14 +84,14 @@ DownloadsScreen::DownloadsScreen(DownloadsStore &store, Context context, QWidget
     // A failed first page is retried as a plain load, not a refresh.
     loadState->retryWithCachedLoad();
     loadState->setEmptyView(buildEmptyView());
-    m_frame.place(loadState);
+    m_frame.place(loadState, loadState);
     buildScreenHeader();
     // The count shows only while the list knows its total.
-    m_frame.bind(&m_store.downloads(), m_context, [this]() -> std::optional<QString> {
+    m_frame.bind(m_store.downloads(), {.leading = [this]() -> std::optional<QString> {
         if (const auto total = m_store.downloads().totalCount())
             return DownloadsPresentation::countText(*total);
         return std::nullopt;
-    });
+    }});
 
     QPointer<DownloadsStore> guarded(&m_store);
     m_errorAlert = new StoreErrorAlert(

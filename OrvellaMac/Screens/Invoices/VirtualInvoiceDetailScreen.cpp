@@ -40,7 +40,8 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     , m_environment(environment)
     , m_id(id)
     , m_store(std::move(store))
-    , m_frame(this, QStringLiteral("virtualInvoiceDetail"), tr("Virtual Invoice"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt},
+              QStringLiteral("virtualInvoiceDetail"), tr("Virtual Invoice"))
 {
     ScreenHeader *header = m_frame.header();
     m_exportButton = new QToolButton(header);
@@ -71,14 +72,13 @@ VirtualInvoiceDetailScreen::VirtualInvoiceDetailScreen(MacEnvironment &environme
     })->setObjectName(QStringLiteral("revealPDFAction"));
     m_shareButton->setMenu(shareMenu);
     header->addToolWidget(m_shareButton);
-    m_frame.bindRefresh(refreshAction(m_store->invoices()), ListScreenContext{});
-    m_frame.loadOnShow(loadIfNeededAction(m_store->invoices()));
+    m_frame.bind(m_store->invoices(), {.subtitle = ScreenFrame::Options::Subtitle::Screen});
 
     m_contentHost = new QWidget(this);
     m_contentLayout = Layouts::column(m_contentHost);
     m_loadState = new LoadStateView(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")), m_contentHost,
                                     nullptr, this);
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     m_exporter = new InvoicePDFExporter(this, prompt, [this] { return m_store ? m_store->temporaryFolder() : QString(); });
     bindStore();

@@ -109,7 +109,7 @@ public:
 VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::shared_ptr<VirtualInvoicesStore> store,
                                              SceneStorage scene, InvoiceSavePrompt *prompt, QWidget *parent)
     : QWidget(parent), m_environment(environment), m_scene(std::move(scene)), m_store(std::move(store)),
-      m_frame(this, QStringLiteral("virtualInvoices"), tr("Virtual Invoices"))
+      m_frame(this, listScreenContext(m_environment, m_scene), QStringLiteral("virtualInvoices"), tr("Virtual Invoices"))
 {
     m_model = new VirtualInvoicesTableModel(this);
     m_table = new QTableView;
@@ -130,7 +130,7 @@ VirtualInvoicesScreen::VirtualInvoicesScreen(MacEnvironment &environment, std::s
         EmptyStatePreset::custom(tr("No Invoices Yet"), QStringLiteral("doc.text"),
                                  tr("Invoices are generated at the end of each month from your tracked activity.")),
         tableColumn);
-    m_frame.placeWithInspector(loadState, m_scene);
+    m_frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
     auto *keys = new InspectorKeys(m_table, m_frame.splitView());
     keys->closeOnEscape();
     keys->setPrimaryAction([this](Qt::KeyboardModifiers) {
@@ -206,15 +206,11 @@ void VirtualInvoicesScreen::buildToolbar()
 
 void VirtualInvoicesScreen::bindFrame()
 {
-    // Every show asks for the list again while it has none, so a failed load is tried again when
-    // the screen comes back.
     LoadableResource<VirtualInvoicesList> *invoices = &m_store->invoices();
-    m_frame.bindCurrent([invoices]() -> LoadableResourceBase * { return invoices; },
-                        listScreenContext(m_environment, m_scene), [invoices]() -> std::optional<QString> {
-                            const VirtualInvoicesList *list = invoices->state().value();
-                            return list ? std::optional(monthCountText(list->total)) : std::nullopt;
-                        });
-    m_frame.loadOnShow(loadIfNeededAction(*invoices));
+    m_frame.bind(*invoices, {.leading = [invoices]() -> std::optional<QString> {
+        const VirtualInvoicesList *list = invoices->state().value();
+        return list ? std::optional(monthCountText(list->total)) : std::nullopt;
+    }});
 }
 
 void VirtualInvoicesScreen::bindStore()

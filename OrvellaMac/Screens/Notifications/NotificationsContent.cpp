@@ -66,18 +66,18 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     : QWidget(parent)
     , m_store(store)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("notifications"), tr("Notifications"), QStringLiteral("notificationsContent"))
+    , m_frame(this, ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("notifications"), tr("Notifications"), QStringLiteral("notificationsContent"))
 {
     Q_ASSERT(m_context.defaults);
     // The application-wide unread count leads the refresh status; the rows shown do not count.
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
-                        ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt},
-                        [this]() -> std::optional<QString> {
-                            const qint64 unread = m_store.unreadCount();
-                            return unread >= 1 ? std::optional(tr("%n unread", nullptr, countShown(unread)))
-                                               : std::nullopt;
-                        });
-    m_frame.loadOnShow(storeLoad(m_store));
+    m_frame.bind({[this]() -> LoadableResourceBase * { return &m_store.resource(); }, &m_store,
+                  &NotificationsStore::resourceChanged},
+                 {.leading = [this]() -> std::optional<QString> {
+                      const qint64 unread = m_store.unreadCount();
+                      return unread >= 1 ? std::optional(tr("%n unread", nullptr, countShown(unread))) : std::nullopt;
+                  },
+                  .loadAction = storeLoad(m_store)});
 
     m_pane = new NotificationReadingPane(m_context.webSite);
     connect(m_pane, &NotificationReadingPane::markReadRequested, this, &NotificationsContent::markRead);
@@ -92,7 +92,7 @@ NotificationsContent::NotificationsContent(NotificationsStore &store, Context co
     body->addWidget(CardSurface::framing(m_pane), 1);
 
     buildHeader();
-    m_frame.placePage(page, m_loadState);
+    m_frame.place(page, m_loadState);
 
     m_dwell = new NotificationDwell(m_store, std::move(m_context.dwellTimer), this);
     m_errorAlert = new StoreErrorAlert(this, tr("Couldn't Mark as Read"), m_store.marks());
@@ -235,7 +235,6 @@ void NotificationsContent::bindResource()
         connect(&resource, &PagedResourceBase::loadMoreErrorChanged, this, &NotificationsContent::syncPaging),
     });
     m_loadMoreBanner->setResource(&resource);
-    m_frame.rebind();
     m_loadState->followState(&resource);
     // followState retries with the resource's refresh; the inbox retries with the store's load.
     m_loadState->setRetry(storeLoad(m_store));

@@ -18,15 +18,13 @@ OverviewScreen::OverviewScreen(OverviewStore &store, UserDefaults *storage, Reso
                                QWidget *parent)
     : QWidget(parent)
     , m_store(store)
-    , m_frame(this, QStringLiteral("overview"), tr("Overview"))
+    , m_frame(this, ListScreenContext{storage, resourceUsage, std::nullopt}, QStringLiteral("overview"), tr("Overview"))
 {
-    m_frame.bindCurrent([overview = &m_store.overview()]() -> LoadableResourceBase * { return overview; },
-                        ListScreenContext{storage, resourceUsage, std::nullopt});
-    m_frame.loadOnShow(loadIfNeededAction(m_store.overview()));
+    m_frame.bind(m_store.overview());
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Activity Yet"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.overview());
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 }
 
 LoadStateView *OverviewScreen::loadStateView() const
@@ -65,19 +63,19 @@ QWidget *OverviewScreen::buildPage()
 
 CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefaults *storage,
                                            ResourceUsagePreference *resourceUsage, QWidget *parent)
-    : QWidget(parent), m_store(store), m_frame(this, QStringLiteral("codingActivity"), tr("Coding Activity"))
+    : QWidget(parent)
+    , m_store(store)
+    , m_frame(this, ListScreenContext{storage, resourceUsage, std::nullopt}, QStringLiteral("codingActivity"),
+              tr("Coding Activity"))
 {
     m_range = new RangePicker({7, 30, 90}, m_store.ranges().key(), m_frame.header());
     m_range->setObjectName(QStringLiteral("rangePicker"));
     m_frame.header()->addToolWidget(m_range);
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.ranges().current(); },
-                        ListScreenContext{storage, resourceUsage, std::nullopt});
-    m_frame.loadOnShow([this] { return loadIfNeededAction(m_store.ranges().current())(); });
     // Refresh follows the range the store shows, whoever changed it.
-    connect(&m_store.ranges(), &KeyedResourceBase::keyChanged, this, [this] { m_frame.rebind(); });
+    m_frame.bind(m_store.ranges());
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Coding Activity"), QStringLiteral("chart.bar")),
                                          [this] { return buildPage(); }, nullptr, this);
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
     connect(m_range, &RangePicker::daysChanged, this, [this](int days) {
         m_store.ranges().setKey(days);
         bind();
@@ -89,7 +87,6 @@ CodingActivityScreen::CodingActivityScreen(CodingActivityStore &store, UserDefau
 void CodingActivityScreen::bind()
 {
     m_loadState->bind(m_store.ranges().current());
-    m_frame.rebind();
 }
 
 LoadStateView *CodingActivityScreen::loadStateView() const

@@ -24,7 +24,8 @@
 #include <QVBoxLayout>
 
 BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
-    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, QStringLiteral("badges"), tr("Badges"))
+    : QWidget(parent), m_store(store), m_context(std::move(context)), m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("badges"), tr("Badges"))
 {
     ScreenHeader *header = m_frame.header();
     m_copyLink = new QPushButton(tr("Copy Profile Link"), header);
@@ -33,15 +34,12 @@ BadgesScreen::BadgesScreen(BadgesStore &store, Context context, QWidget *parent)
     header->addToolWidget(m_copyLink);
     m_share = new ShareMenu(*m_context.opener, m_context.siteHost, header);
     header->setShareMenu(m_share);
-    m_frame.bindCurrent([badges = &m_store.badges()]() -> LoadableResourceBase * { return badges; },
-                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
-    // A load that failed is tried again when the page shows again.
-    m_frame.loadOnShow(loadIfNeededAction(m_store.badges()));
+    m_frame.bind(m_store.badges());
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(SharedVocabulary::noData(), QStringLiteral("tray")),
                                          [this] { return buildPage(); }, nullptr, this);
     m_loadState->bind(m_store.badges());
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
     connect(&m_store.badges(), &LoadableResourceBase::stateChanged, this, &BadgesScreen::syncProfileLink);
     syncProfileLink();
 }

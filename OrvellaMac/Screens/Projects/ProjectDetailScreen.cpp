@@ -10,6 +10,7 @@
 #include "UI/CardSurface.h"
 #include "UI/DetachedTask.h"
 #include "UI/Labels.h"
+#include "UI/ActivationRefreshModifier.h"
 #include "UI/ListScreenContext.h"
 #include "UI/Formatters.h"
 #include "UI/InspectorSplitView.h"
@@ -137,7 +138,8 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     , m_store(std::move(store))
     , m_context(std::move(context))
     , m_tableContext(std::move(tableContext))
-    , m_frame(this, QStringLiteral("projectDetail"), title())
+    , m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("projectDetail"), title())
 {
     m_frame.header()->titleLabel()->setObjectName(QStringLiteral("projectDetailTitle"));
     m_contentHost = new QWidget;
@@ -154,7 +156,7 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
             co_await store->detail().loadCached();
     });
 
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     buildToolbar();
     auto sync = [this] {
@@ -166,10 +168,6 @@ ProjectDetailContent::ProjectDetailContent(std::shared_ptr<ProjectDetailStore> s
     };
     connect(&m_store->detail(), &LoadableResourceBase::stateChanged, this, sync);
     sync();
-    m_frame.loadOnFirstShow([weak]() -> QCoro::Task<> {
-        if (auto store = weak.lock())
-            co_await store->loadIfNeeded();
-    });
 }
 
 void ProjectDetailContent::buildToolbar()
@@ -180,19 +178,29 @@ void ProjectDetailContent::buildToolbar()
         m_share->setWebUrl(m_context.webURL ? m_context.webURL(m_store->projectId()) : std::nullopt);
         m_frame.header()->setShareMenu(m_share);
     }
+    // Refresh spans the project and its sessions: the page feeds the command their state, and
+    // the refresh on activation the project's age.
     std::weak_ptr<ProjectDetailStore> weak = m_store;
-    m_frame.bindRefresh(
-        [weak]() -> QCoro::Task<> {
-            if (auto store = weak.lock())
-                co_await store->refresh();
-        },
-        ListScreenContext{});
+    m_frame.bind(ScreenSource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                                  .refresh = [weak]() -> QCoro::Task<> {
+                                      if (auto store = weak.lock())
+                                          co_await store->refresh();
+                                  },
+                                  .loadAction = [weak]() -> QCoro::Task<> {
+                                      if (auto store = weak.lock())
+                                          co_await store->loadIfNeeded();
+                                  }});
     RefreshCommandModifier *refresh = m_frame.refresh();
     const auto syncRefreshing = [this, refresh] {
         refresh->setIsRefreshing(m_store->detail().isRefreshing() || m_store->sessions().sessions().isRefreshing());
     };
     connect(&m_store->detail(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
     connect(&m_store->sessions().sessions(), &LoadableResourceBase::isRefreshingChanged, this, syncRefreshing);
+    if (ActivationRefreshModifier *activation = m_frame.activation()) {
+        const auto syncAge = [this, activation] { activation->setLastUpdated(m_store->detail().lastUpdated()); };
+        connect(&m_store->detail(), &LoadableResourceBase::lastUpdatedChanged, activation, syncAge);
+        syncAge();
+    }
 }
 
 QString ProjectDetailContent::title() const

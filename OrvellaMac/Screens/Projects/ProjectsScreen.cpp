@@ -61,7 +61,8 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     : QWidget(parent)
     , m_store(store)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("projects"), tr("Projects"))
+    , m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, m_context.scene},
+              QStringLiteral("projects"), tr("Projects"))
 {
     m_chips = ChoiceChips::agentChips(this);
     m_chips->setSelection(ChoiceChips::agentId(store.agent()));
@@ -117,7 +118,8 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     auto *top = Layouts::column(filters, -1, QMargins(20, 0, 20, 10));
     top->addWidget(m_filter);
     top->addWidget(m_chips, 0, Qt::AlignLeft);
-    m_frame.placeWithInspector(listColumn, m_loadState, m_context.scene, filters);
+    m_frame.place(listColumn, m_loadState, ScreenFrame::Inspector::Beside);
+    m_frame.addFilterRow(filters);
     auto *keys = new InspectorKeys(m_view, m_frame.splitView());
     keys->setPrimaryAction([this](Qt::KeyboardModifiers) {
         if (const auto project = selectedProject())
@@ -157,9 +159,10 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     syncRows();
     m_frame.header()->setSubtitle(subtitle());
     syncInspector();
-    m_frame.bindCommand([&store]() -> LoadableResourceBase * { return &store.projects(); },
-                        ListScreenContext{m_context.storage, m_context.resourceUsage, m_context.scene}, refresh);
-    m_frame.loadOnFirstShow(whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); }));
+    m_frame.bind(store.projects(),
+                 {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                  .refresh = refresh,
+                  .loadAction = whileAlive(&store, [](ProjectsStore &projects) { return projects.loadIfNeeded(); })});
 }
 
 QString ProjectsScreenContent::subtitle() const

@@ -36,7 +36,8 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     : QWidget(parent)
     , m_store(store)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("prompts"), tr("Prompts"))
+    , m_frame(this, ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("prompts"), tr("Prompts"))
 {
     m_search = new QLineEdit(store.keyword(), this);
     m_search->setObjectName(QStringLiteral("promptsSearch"));
@@ -75,10 +76,10 @@ PromptsScreenContent::PromptsScreenContent(PromptsStore &store, PromptsContext c
     m_loadState->followState(&store.sessions());
     const auto refreshStore = whileAlive(&store, [](PromptsStore &prompts) { return prompts.refresh(); });
     m_loadState->setRetry(refreshStore);
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
     // The filters are the subtitle; Refresh, the refresh on activation and the first load act on
     // the sessions of the filters in force.
-    m_frame.bindPage(&store.sessions(), ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt});
+    m_frame.bind(store.sessions(), {.subtitle = ScreenFrame::Options::Subtitle::Screen});
 
     connect(m_search, &QLineEdit::returnPressed, this, [this] { apply(m_search->text(), std::nullopt, std::nullopt); });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {

@@ -42,7 +42,8 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
     , m_store(store)
     , m_router(router)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("ranking"), tr("Ranking"), QStringLiteral("rankingView"))
+    , m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, m_context.scene},
+              QStringLiteral("ranking"), tr("Ranking"), QStringLiteral("rankingView"))
 {
     m_chipRow = new QWidget(this);
     m_chipRow->setObjectName(QStringLiteral("rankingChipRow"));
@@ -53,13 +54,13 @@ RankingView::RankingView(RankingStore &store, MacRouter &router, Context context
         EmptyStatePreset::custom(tr("No Rankings Yet"), QStringLiteral("trophy"),
                                  tr("Rankings update daily from the last 30 days of activity.")),
         [this] { return buildPage(); }, new RankingSkeleton);
-    m_frame.placeWithInspector(m_loadState, m_loadState, m_context.scene, m_chipRow);
+    m_frame.place(m_loadState, m_loadState, ScreenFrame::Inspector::Beside);
+    m_frame.addFilterRow(m_chipRow);
     m_frame.addFooter(buildFooter());
     buildToolbar();
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &resource(); },
-                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
-                        [] { return std::optional(tr("Last 30 days")); });
-    m_frame.loadOnShow([this] { return resource().loadIfNeeded(); });
+    m_frame.bind({[this]() -> LoadableResourceBase * { return &resource(); }, &m_router,
+                  &MacRouter::rankingCategoryChanged},
+                 {.leading = [] { return std::optional(tr("Last 30 days")); }});
 
     connect(&m_router, &MacRouter::rankingCategoryChanged, this, &RankingView::categoryChanged);
     categoryChanged();
@@ -237,7 +238,6 @@ void RankingView::categoryChanged()
 {
     m_selection.reset();
     bindResource();
-    m_frame.rebind();
     rebuildChips();
     rebuildInspector();
     updateChrome();

@@ -49,7 +49,8 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
     : QWidget(parent)
     , m_store(store)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("reports"), tr("Reports"))
+    , m_frame(this, ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("reports"), tr("Reports"))
 {
     ScreenHeader *header = m_frame.header();
     header->addToolWidget(buildPeriodControls());
@@ -57,15 +58,12 @@ ReportsScreen::ReportsScreen(ReportsStore &store, Context context, QWidget *pare
         m_share = new ShareMenu(*m_context.opener, m_context.siteHost, header);
         header->setShareMenu(m_share);
     }
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.reports().current(); },
-                        ListScreenContext{m_context.storage, m_context.resourceUsage, std::nullopt});
-    m_frame.loadOnShow([this] { return loadIfNeededAction(m_store.reports().current())(); });
     // Refresh follows the period the store shows, whoever changed it.
-    connect(&m_store.reports(), &KeyedResourceBase::keyChanged, this, [this] { m_frame.rebind(); });
+    m_frame.bind(m_store.reports());
 
     m_loadState = new DashboardLoadState(EmptyStatePreset::custom(tr("No Report"), QStringLiteral("doc.text")),
                                          [this] { return buildPage(); }, nullptr, this);
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
     periodChanged();
 }
 
@@ -135,7 +133,6 @@ void ReportsScreen::bind()
 {
     auto &resource = m_store.reports().current();
     m_loadState->bind(resource);
-    m_frame.rebind();
 }
 
 void ReportsScreen::load()

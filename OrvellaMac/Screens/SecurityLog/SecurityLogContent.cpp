@@ -59,7 +59,8 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     , m_store(store)
     , m_environment(environment)
     , m_scene(std::move(scene))
-    , m_frame(this, QStringLiteral("securityLog"), tr("Security Log"), QStringLiteral("securityLog"))
+    , m_frame(this, ListScreenContext{&environment.defaults(), environment.resourceUsage(), m_scene},
+              QStringLiteral("securityLog"), tr("Security Log"), QStringLiteral("securityLog"))
 {
 
     m_model = new SecurityLogTableModel(this);
@@ -83,15 +84,15 @@ SecurityLogContent::SecurityLogContent(SecurityLogStore &store, MacEnvironment &
     m_loadState = new LoadStateView(EmptyStatePreset::custom(tr("No Security Events"), QStringLiteral("lock.shield"),
                                                              tr("Sign-ins and account changes will appear here.")),
                                     tableColumn);
-    m_frame.placeWithInspector(m_loadState, m_scene);
+    m_frame.place(m_loadState, m_loadState, ScreenFrame::Inspector::Beside);
     m_split = m_frame.splitView();
     // One inspector for the screen's life: it shows the selected event or its own empty state.
     m_inspector = new SecurityLogInspector;
     m_split->setInspector(m_inspector);
 
-    m_frame.bindCurrent([this]() -> LoadableResourceBase * { return &m_store.resource(); },
-                        ListScreenContext{&environment.defaults(), environment.resourceUsage(), std::nullopt});
-    m_frame.loadOnShow(whileAlive(&m_store, [](SecurityLogStore &shown) { return shown.load(); }));
+    m_frame.bind({[this]() -> LoadableResourceBase * { return &m_store.resource(); }, &m_store,
+                  &SecurityLogStore::resourceChanged},
+                 {.loadAction = whileAlive(&m_store, [](SecurityLogStore &shown) { return shown.load(); })});
     buildToolbar();
 
     m_sentinel = new LoadMoreSentinel(m_table, environment.resourceUsage(), [this](std::stop_token stop) {
@@ -155,7 +156,6 @@ void SecurityLogContent::bindResource()
         connect(&resource, &PagedResourceBase::nextCursorChanged, this, &SecurityLogContent::syncStatusBar),
     });
     m_loadMoreBanner->setResource(&resource);
-    m_frame.rebind();
     m_loadState->followState(&resource);
     m_loadState->retryWithCachedLoad();
     syncRows();

@@ -80,7 +80,8 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     , m_context(std::move(context))
     , m_tab(SessionWorkspaceRules::initialTab(tab, focusPromptId))
     // The window around the workspace carries the session's title.
-    , m_frame(this, QStringLiteral("sessionWorkspace"), QString(), QStringLiteral("sessionWorkspace"))
+    , m_frame(this, ListScreenContext{m_context.defaults, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("sessionWorkspace"), QString(), QStringLiteral("sessionWorkspace"))
 {
     m_timelineState.setFocusPromptId(focusPromptId);
     // The value the content starts with triggers no switch of tab.
@@ -102,7 +103,7 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     // Each tab keeps its own choice of the column, so nothing is stored under a key; the column
     // steps aside where the tab's content needs the room.
     m_frame.hideTitle();
-    m_frame.placeWithInspector(m_loadState, std::nullopt);
+    m_frame.place(m_loadState, m_loadState, ScreenFrame::Inspector::Beside);
     m_split = m_frame.splitView();
     m_split->splitter()->setChildrenCollapsible(false);
     m_inspectors = new QStackedWidget;
@@ -120,7 +121,6 @@ SessionWorkspaceContent::SessionWorkspaceContent(std::shared_ptr<SessionDetailSt
     });
 
     buildToolbar();
-    m_frame.loadOnFirstShow([store = m_detailStore] { return store->loadIfNeeded(); });
 
     connect(&m_detailStore->detail(), &LoadableResourceBase::stateChanged, this, &SessionWorkspaceContent::syncDetail);
     const auto syncRefreshing = [this] {
@@ -209,12 +209,13 @@ void SessionWorkspaceContent::buildToolbar()
     }
     // No refresh on activation: a session's detail is reloaded by Refresh alone.
     QPointer<SessionWorkspaceContent> self(this);
-    m_frame.bindRefresh(
-        [self]() -> QCoro::Task<> {
-            if (self)
-                co_await self->refresh();
-        },
-        ListScreenContext{});
+    m_frame.bind(ScreenSource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                                  .refresh = [self]() -> QCoro::Task<> {
+                                      if (self)
+                                          co_await self->refresh();
+                                  },
+                                  .loadAction = [store = m_detailStore] { return store->loadIfNeeded(); },
+                                  .refreshesOnActivation = false});
 }
 
 QWidget *SessionWorkspaceContent::buildLoadedPage()

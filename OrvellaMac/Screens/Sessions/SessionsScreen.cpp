@@ -63,7 +63,8 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     , m_store(store)
     , m_router(router)
     , m_scope(store.query().agent)
-    , m_frame(this, QStringLiteral("sessions"), tr("Sessions"))
+    , m_frame(this, ListScreenContext{tableContext.storage, tableContext.resourceUsage, tableContext.scene},
+              QStringLiteral("sessions"), tr("Sessions"))
 {
     m_lastState = searchFromQuery(store.query());
     m_search = new TokenizedSearchField(m_lastState, this);
@@ -78,14 +79,14 @@ SessionsScreenContent::SessionsScreenContent(SessionsStore &store, MacRouter &ro
     m_chips->setSelection(ChoiceChips::agentId(m_scope));
     chipsLayout->addWidget(m_chips, 0, Qt::AlignLeft);
 
-    const ListScreenContext context{tableContext.storage, tableContext.resourceUsage, tableContext.scene};
     m_table = new SessionsTable(store, true, EmptyStatePreset::signedOut(), std::move(tableContext));
-    m_frame.placeWithInspector(m_table, m_table->loadStateView(), context.scene, chipsRow);
+    m_frame.place(m_table, m_table->loadStateView(), ScreenFrame::Inspector::Beside);
+    m_frame.addFilterRow(chipsRow);
     m_table->setInspectorSplit(m_frame.splitView());
-    m_frame.bindCommand([&store]() -> LoadableResourceBase * { return &store.sessions(); }, context);
     // Every time the screen becomes current again, not only the first: another screen may have
     // left a seed while this one was hidden.
-    m_frame.loadOnShow([this] { return loadOnShow(); });
+    m_frame.bind(store.sessions(),
+                 {.subtitle = ScreenFrame::Options::Subtitle::Screen, .loadAction = [this] { return loadOnShow(); }});
     QPointer<SessionsScreenContent> self(this);
     m_table->setShowProject([self](const SessionEdgeData &row) {
         if (self)

@@ -31,7 +31,7 @@ constexpr auto columnsKey = "shellAliases.columns";
 
 ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context, QWidget *parent)
     : QWidget(parent), m_store(store), m_context(std::move(context)),
-      m_frame(this, QStringLiteral("shellAliases"), tr("Shell Aliases"))
+      m_frame(this, m_context, QStringLiteral("shellAliases"), tr("Shell Aliases"))
 {
     ShellAliasesStore::Aliases &aliases = m_store.aliases();
 
@@ -39,7 +39,7 @@ ShellAliasesScreen::ShellAliasesScreen(ShellAliasesStore &store, Context context
         EmptyStatePreset::custom(tr("No Shell Aliases"), QStringLiteral("arrow.left.arrow.right")), buildListPage());
     loadState->setResource(&aliases);
     loadState->setEmptyView(buildEmptyView());
-    m_frame.placeWithInspector(loadState, m_context.scene);
+    m_frame.place(loadState, loadState, ScreenFrame::Inspector::Beside);
     // Escape clears the search before it closes the inspector.
     auto *keys = new InspectorKeys(m_table, m_frame.splitView());
     keys->closeOnEscape([this] {
@@ -94,11 +94,11 @@ void ShellAliasesScreen::buildHeader()
     connect(importButton, &QPushButton::clicked, this, &ShellAliasesScreen::presentImportSheet);
     m_frame.header()->addToolWidget(m_search);
     m_frame.header()->addToolWidget(importButton);
-    m_frame.bind(&m_store.aliases(), m_context, [this]() -> std::optional<QString> {
+    m_frame.bind(m_store.aliases(), {.leading = [this]() -> std::optional<QString> {
         if (const ShellAliasesList *list = m_store.loaded())
             return ShellAliasesView::subtitle(list->totalCount);
         return std::nullopt;
-    });
+    }});
 }
 
 QWidget *ShellAliasesScreen::buildListPage()

@@ -64,7 +64,7 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
     , m_store(std::move(store))
     , m_router(router)
     , m_images(images)
-    , m_frame(this, QStringLiteral("allTeams"), tr("All Teams"))
+    , m_frame(this, context, QStringLiteral("allTeams"), tr("All Teams"))
 {
     m_newTeam = new QPushButton(SymbolIcon::icon(QStringLiteral("plus")), tr("New Team…"));
     m_newTeam->setObjectName(QStringLiteral("newTeamButton"));
@@ -97,20 +97,17 @@ AllTeamsScreen::AllTeamsScreen(std::shared_ptr<TeamsStore> store, MacRouter &rou
         EmptyStatePreset::custom(tr("No Teams"), QStringLiteral("person.3"), tr("Create a team to get started.")),
         new TablePlatter(m_table, TablePlatter::AllEdges));
     m_loadState->setResource(&m_store->teams());
-    m_frame.place(m_loadState);
+    m_frame.place(m_loadState, m_loadState);
 
     connect(&m_store->teams(), &LoadableResourceBase::stateChanged, this, &AllTeamsScreen::reload);
     // The count leads only while the list is loaded.
-    m_frame.bindCurrent([teams = &m_store->teams()]() -> LoadableResourceBase * { return teams; }, context,
-                        [this]() -> std::optional<QString> {
-                            const auto *teams = m_store->teams().state().value();
-                            if (!teams)
-                                return std::nullopt;
-                            const qint64 n = qint64(teams->size());
-                            return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, countShown(n));
-                        });
-    // Each show loads a list that failed or was never loaded.
-    m_frame.loadOnShow(loadIfNeededAction(m_store->teams()));
+    m_frame.bind(m_store->teams(), {.leading = [this]() -> std::optional<QString> {
+        const auto *teams = m_store->teams().state().value();
+        if (!teams)
+            return std::nullopt;
+        const qint64 n = qint64(teams->size());
+        return n == 1 ? tr("%n team", nullptr, 1) : tr("%n teams", nullptr, countShown(n));
+    }});
     reload();
 }
 

@@ -48,13 +48,14 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     , m_store(std::move(store))
     , m_router(router)
     , m_context(std::move(context))
-    , m_frame(this, QStringLiteral("team"), tr("Team"), QStringLiteral("teamView"))
+    , m_frame(this, ListScreenContext{m_context.activationStorage, m_context.resourceUsage, std::nullopt},
+              QStringLiteral("team"), tr("Team"), QStringLiteral("teamView"))
 {
     m_leave = new DestructiveConfirmation(this);
     m_frame.header()->addToolWidget(buildToolbar());
-    m_frame.bindRefresh([this] { return refresh(); },
-                        ListScreenContext{m_context.activationStorage, m_context.resourceUsage, std::nullopt});
-    m_frame.loadOnFirstShow([this] { return firstLoad(); });
+    m_frame.bind(ScreenSource(), {.subtitle = ScreenFrame::Options::Subtitle::Screen,
+                                  .refresh = [this] { return refresh(); },
+                                  .loadAction = [this] { return loadOnShow(); }});
 
     m_pages = new QStackedWidget;
     m_teamHolder = new QStackedWidget;
@@ -65,7 +66,7 @@ TeamView::TeamView(std::shared_ptr<TeamsStore> store, MacRouter &router, Context
     connect(m_empty, &TeamEmptyView::showInvitationsRequested, this, [this] { m_router.setSheet(MacSheet::invitations()); });
     m_pages->addWidget(m_teamsState);
     m_pages->addWidget(m_empty);
-    m_frame.placePage(m_pages, m_teamsState);
+    m_frame.place(m_pages, m_teamsState);
 
     TeamsStore *raw = m_store.get();
     connect(&raw->teams(), &LoadableResourceBase::stateChanged, this, [this] {
@@ -332,10 +333,14 @@ void TeamView::takePendingCreation()
 
 // The first show writes the badge, opens a team creation asked for before the page was made,
 // then loads the teams and the invitations.
-QCoro::Task<> TeamView::firstLoad()
+QCoro::Task<> TeamView::loadOnShow()
 {
-    writeBadge();
-    takePendingCreation();
+    // The first show also writes the badge and takes up a team creation asked for before it;
+    // each show loads a list that failed or was never loaded.
+    if (!std::exchange(m_shownBefore, true)) {
+        writeBadge();
+        takePendingCreation();
+    }
     const std::shared_ptr<TeamsStore> store = m_store;
     co_await store->teams().loadIfNeeded();
     co_await store->invitations().loadIfNeeded();

@@ -85,7 +85,7 @@ Q_SIGNALS:
 private:
     QWidget *buildToolbar();
     void followForActivation();
-    QCoro::Task<> firstLoad();
+    QCoro::Task<> loadOnShow();
     void updatePage();
     void updateToolbar();
     void updateMenu();
@@ -121,4 +121,5 @@ private:
     DestructiveConfirmation *m_leave;
     QPointer<QDialog> m_sheet;
     bool m_isMutating = false;
+    bool m_shownBefore = false;
 };
