@@ -34,6 +34,7 @@ KeychainService::KeychainService(KeychainBackend &backend, UserDefaults *setting
     : m_backend(backend)
     , m_settings(settings)
     , m_signOutPending(settings && settings->boolValue(QLatin1String(signOutPendingKey), false))
+    , m_hidesStored(m_signOutPending)
 {
 }
 
@@ -45,7 +46,7 @@ QString KeychainService::serviceName()
 std::optional<QByteArray> KeychainService::read(const char *key) const
 {
     // A session that should be gone is never used, whatever the keyring still holds.
-    if (m_signOutPending)
+    if (m_hidesStored)
         return std::nullopt;
     return m_backend.read(serviceName(), QLatin1String(key));
 }
@@ -140,29 +141,38 @@ QCoro::Task<> KeychainService::saveSession(const QString &token, const QString &
 QCoro::Task<> KeychainService::storeSession(QByteArray token, QByteArray refreshToken, qint64 userId)
 {
     int saved = 0;
+    // How many items reached a keyring that answered; the rest live in memory only.
+    int persisted = 0;
     std::exception_ptr failure;
     try {
         co_await storeToken(std::move(token));
         ++saved;
+        persisted += m_backend.isPersistent();
         co_await storeRefreshToken(std::move(refreshToken));
         ++saved;
+        persisted += m_backend.isPersistent();
         co_await storeUserId(userId);
         ++saved;
+        persisted += m_backend.isPersistent();
     } catch (const KeychainError &) {
         failure = std::current_exception();
     }
     if (!failure) {
-        // Every item of an earlier session has been replaced.
-        setSignOutPending(false);
+        // Memory holds the new session now, whatever the keyring still holds.
+        m_hidesStored = false;
+        // Only a session the keyring holds whole replaces the one a pending sign-out left there;
+        // a part of it beside the earlier session's items must be erased at the next start.
+        if (persisted == saved)
+            setSignOutPending(false);
+        else if (persisted > 0)
+            setSignOutPending(true);
         co_return;
     }
     // A failure at the first item changed nothing. Past it, the keyring holds a mix of the new
     // session and the one before, which must never be restored.
-    // Awaited outside the condition: g++ 12 miscompiles an await inside one.
     if (saved > 0) {
-        const bool removed = co_await removeAll();
-        if (!removed)
-            setSignOutPending(true);
+        m_hidesStored = true;
+        co_await eraseSession();
     }
     std::rethrow_exception(failure);
 }
@@ -170,15 +180,15 @@ QCoro::Task<> KeychainService::storeSession(QByteArray token, QByteArray refresh
 QCoro::Task<> KeychainService::deleteToken()
 {
     m_backend.beginRequest();
-    co_await remove(tokenKey);
-    qCDebug(lcKeychain, "Token deleted");
+    const int status = co_await remove(tokenKey);
+    logRemoval(status, "Token deleted", "Failed to delete token: %d");
 }
 
 QCoro::Task<> KeychainService::deleteRefreshToken()
 {
     m_backend.beginRequest();
-    co_await remove(refreshTokenKey);
-    qCDebug(lcKeychain, "Refresh token deleted");
+    const int status = co_await remove(refreshTokenKey);
+    logRemoval(status, "Refresh token deleted", "Failed to delete refresh token: %d");
 }
 
 QCoro::Task<> KeychainService::deleteUserId()
@@ -190,11 +200,20 @@ QCoro::Task<> KeychainService::deleteUserId()
 QCoro::Task<bool> KeychainService::clearAll()
 {
     m_backend.beginRequest();
-    const bool removed = co_await removeAll();
-    if (removed)
-        co_return true;
+    m_hidesStored = true;
+    return eraseSession();
+}
+
+QCoro::Task<bool> KeychainService::eraseSession()
+{
+    // Marked before the erase begins: a run that ends while it waits (on an unlock prompt, or on
+    // a keyring that never answers) leaves the erase to the next start.
     setSignOutPending(true);
-    co_return false;
+    const bool removed = co_await removeAll();
+    // Gone from a keyring that answered: an unreachable one may still hold the items.
+    if (removed && m_backend.isPersistent())
+        setSignOutPending(false);
+    co_return removed;
 }
 
 QCoro::Task<bool> KeychainService::removeAll()
@@ -205,28 +224,37 @@ QCoro::Task<bool> KeychainService::removeAll()
     auto refreshRemoval = remove(refreshTokenKey);
     auto userIdRemoval = remove(userIdKey);
     const int tokenStatus = co_await std::move(tokenRemoval);
-    qCDebug(lcKeychain, "Token deleted");
     const int refreshStatus = co_await std::move(refreshRemoval);
-    qCDebug(lcKeychain, "Refresh token deleted");
     const int userIdStatus = co_await std::move(userIdRemoval);
-    if (tokenStatus == 0 && refreshStatus == 0 && userIdStatus == 0) {
-        qCDebug(lcKeychain, "All keychain items cleared");
-        co_return true;
+    logRemoval(tokenStatus, "Token deleted", "Failed to delete token: %d");
+    logRemoval(refreshStatus, "Refresh token deleted", "Failed to delete refresh token: %d");
+    if (tokenStatus != 0 || refreshStatus != 0 || userIdStatus != 0) {
+        qCCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
+                   userIdStatus);
+        co_return false;
     }
-    qCCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
-               userIdStatus);
-    co_return false;
+    if (m_backend.isPersistent())
+        qCDebug(lcKeychain, "All keychain items cleared");
+    else
+        qCWarning(lcKeychain, "No keyring is reachable: the keychain items were removed from memory only");
+    co_return true;
+}
+
+void KeychainService::logRemoval(int status, const char *deletedLine, const char *failedLine) const
+{
+    // A removal the keyring never saw deleted nothing it holds: removeAll says so once.
+    if (status != 0)
+        qCWarning(lcKeychain, failedLine, status);
+    else if (m_backend.isPersistent())
+        qCDebug(lcKeychain, "%s", deletedLine);
 }
 
 QCoro::Task<> KeychainService::retryPendingSignOut()
 {
     qCInfo(lcKeychain, "A sign-out is pending: erasing the stored session again");
-    // Gone from a keyring that answered: an unreachable one may still hold the items.
-    const bool removed = co_await removeAll();
-    if (removed && m_backend.isPersistent()) {
-        setSignOutPending(false);
+    const bool removed = co_await eraseSession();
+    if (removed && !m_signOutPending)
         qCInfo(lcKeychain, "The pending sign-out is complete");
-    }
 }
 
 void KeychainService::setSignOutPending(bool pending)
@@ -234,6 +262,8 @@ void KeychainService::setSignOutPending(bool pending)
     if (m_signOutPending == pending)
         return;
     m_signOutPending = pending;
+    if (!pending)
+        m_hidesStored = false;
     if (!m_settings)
         return;
     if (pending)

@@ -36,8 +36,10 @@ private:
 // instance over the Secret Service backend; everything that needs the token or the user id
 // reads it here.
 //
-// A sign-out whose erase fails leaves a mark in the settings (never a secret): while it is set
-// the stored session reads as none, and the next start erases it again before anything else.
+// A sign-out leaves a mark in the settings (never a secret) from before its erase begins until
+// the erase has reached a keyring that answered: while it is set the stored session reads as
+// none, and the next start erases it again before anything else. A new session lifts it only
+// once all of it reached such a keyring; one kept in memory leaves it for the next start.
 class KeychainService
 {
 public:
@@ -68,17 +70,20 @@ public:
     QCoro::Task<> saveRefreshToken(const QString &refreshToken);
     QCoro::Task<> saveUserId(qint64 userId);
 
-    // Stores a whole session: token, refresh token and user id, in that order, and lifts a
-    // pending sign-out (the items are replaced). The first failure ends the save and is thrown
-    // as KeychainError: a session stored before stays as it was, except that the items this save
-    // had already replaced are removed (no mix of two sessions stays behind).
+    // Stores a whole session: token, refresh token and user id, in that order. It lifts a
+    // pending sign-out when all three reached a keyring that answered (the items are replaced);
+    // a session kept in memory reads at once but leaves the mark, and one that reached the
+    // keyring in part sets it. The first failure ends the save and is thrown as KeychainError: a
+    // session stored before stays as it was, except that the items this save had already
+    // replaced are removed (no mix of two sessions stays behind).
     QCoro::Task<> saveSession(const QString &token, const QString &refreshToken, qint64 userId);
 
     QCoro::Task<> deleteToken();
     QCoro::Task<> deleteRefreshToken();
     QCoro::Task<> deleteUserId();
-    // Removes the three items; the reads give none at once. False when an item could not be
-    // removed: the sign-out is then marked pending.
+    // Removes the three items; the reads give none at once. The sign-out is marked pending
+    // before the erase begins and stays so unless the items are gone from a keyring that
+    // answered. False when an item could not be removed.
     QCoro::Task<bool> clearAll();
 
     // Whether a sign-out could not erase the stored session yet.
@@ -97,11 +102,19 @@ private:
     QCoro::Task<> save(const char *key, QByteArray data);
     QCoro::Task<int> remove(const char *key);
     QCoro::Task<bool> removeAll();
+    // Marks the sign-out pending, removes the three items and lifts the mark once they are gone
+    // from a keyring that answered; answers whether every removal succeeded.
+    QCoro::Task<bool> eraseSession();
     QCoro::Task<> retryPendingSignOut();
+    void logRemoval(int status, const char *deletedLine, const char *failedLine) const;
+    // Writes or removes the mark; lifting it lets the reads answer again.
     void setSignOutPending(bool pending);
     std::optional<QByteArray> read(const char *key) const;
 
     KeychainBackend &m_backend;
     UserDefaults *m_settings;
     bool m_signOutPending = false;
+    // The reads answer none: the session stored before a pending sign-out is not used. A session
+    // saved since, even in memory only, reads again.
+    bool m_hidesStored = false;
 };

@@ -52,6 +52,11 @@ private Q_SLOTS:
     void dismissedKeyringCreationAsksOnce();
     void signOutSticksAcrossStarts_data();
     void signOutSticksAcrossStarts();
+    void memoryOnlySignInKeepsPendingSignOut_data();
+    void memoryOnlySignInKeepsPendingSignOut();
+    void signOutIsMarkedWhileItsEraseWaits();
+    void logsOnlyErasesThatHappened_data();
+    void logsOnlyErasesThatHappened();
     void unansweredPromptCanBeLeft();
     void paddedPublicKeyIsRead();
     void oversizedValueReadsAsMissing();
@@ -232,6 +237,131 @@ void tst_SecretServiceBackend::signOutSticksAcrossStarts()
     QCOMPARE(keychain.hasPendingSignOut(), !backAtNextStart);
     QCOMPARE(settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)), !backAtNextStart);
     QCOMPARE(m_service->items.isEmpty(), backAtNextStart);
+}
+
+// A sign-in whose session lives in memory only leaves the earlier session in the keyring: the
+// mark of the sign-out stays, so that the next start with the keyring back erases that session
+// instead of restoring it. Either the keyring refused the sign-out and was gone at the next start
+// (across starts), or it left the bus before the sign-out (within one run).
+void tst_SecretServiceBackend::memoryOnlySignInKeepsPendingSignOut_data()
+{
+    QTest::addColumn<bool>("withinOneRun");
+    QTest::newRow("locked at sign-out, gone at the next start") << false;
+    QTest::newRow("gone before sign-out and sign-in, one run") << true;
+}
+
+void tst_SecretServiceBackend::memoryOnlySignInKeepsPendingSignOut()
+{
+    QFETCH(bool, withinOneRun);
+    TestDefaults settings;
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(runTask(keychain.load()).finished);
+        QVERIFY(saveSession(keychain));
+        if (withinOneRun) {
+            m_service->leave();
+        } else {
+            m_service->locked = true;
+            m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
+        }
+        QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(false));
+        if (!withinOneRun) {
+            // Quit, and start again with no Secret Service on the bus.
+            m_service->leave();
+            SecretServiceBackend next;
+            KeychainService restarted(next, &settings.defaults());
+            QVERIFY(runTask(restarted.load()).finished);
+            QVERIFY(restarted.hasPendingSignOut());
+            const auto signedIn = runTask(restarted.saveSession(QStringLiteral("new"), QStringLiteral("r"), 8));
+            QVERIFY(signedIn.finished && !signedIn.error);
+            QVERIFY(!restarted.isPersistent());
+            QCOMPARE(restarted.getToken(), std::optional<QString>(QStringLiteral("new")));
+            QVERIFY(restarted.hasPendingSignOut());
+        } else {
+            const auto signedIn = runTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("r"), 8));
+            QVERIFY(signedIn.finished && !signedIn.error);
+            QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+            QCOMPARE(keychain.getUserId(), std::optional<qint64>(8));
+            QVERIFY(keychain.hasPendingSignOut());
+        }
+    }
+    QVERIFY(settings.defaults().boolValue(QLatin1String(KeychainService::signOutPendingKey), false));
+    QCOMPARE(m_service->items.size(), 3);
+    m_service->locked = false;
+    QVERIFY(m_service->join());
+    SecretServiceBackend backend;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QCOMPARE(keychain.getUserId(), std::nullopt);
+    QVERIFY(m_service->items.isEmpty());
+    QVERIFY(!settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)));
+}
+
+// The mark is written before the erase starts: a run that ends while the erase waits on an
+// unlock prompt nobody answers still leaves it for the next start.
+void tst_SecretServiceBackend::signOutIsMarkedWhileItsEraseWaits()
+{
+    TestDefaults settings;
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(saveSession(keychain));
+        m_service->locked = true;
+        m_service->promptAnswer = FakeSecretService::PromptAnswer::Never;
+        const auto cleared = startTask(keychain.clearAll());
+        QTRY_COMPARE(m_service->promptsShown(), 1);
+        QVERIFY(!cleared->finished);
+        QVERIFY(settings.defaults().boolValue(QLatin1String(KeychainService::signOutPendingKey), false));
+        keychain.stopWaiting();
+        QTRY_VERIFY(cleared->finished);
+        QCOMPARE(cleared->value, std::optional<bool>(false));
+    }
+    QCOMPARE(m_service->items.size(), 3);
+    m_service->locked = false;
+    SecretServiceBackend backend;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QVERIFY(m_service->items.isEmpty());
+    QVERIFY(!settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)));
+}
+
+// "Deleted" and "cleared" are said only of items a keyring that answered removed.
+void tst_SecretServiceBackend::logsOnlyErasesThatHappened_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("no keyring reachable")
+        << false << QStringList{QStringLiteral("No keyring is reachable: the keychain items were removed from memory only")};
+    QTest::newRow("delete refused") << true
+                                    << QStringList{QStringLiteral("Failed to delete token: 1"),
+                                                   QStringLiteral("Failed to delete refresh token: 1"),
+                                                   QStringLiteral("Failed to delete keychain items (status 1, 1, 1)")};
+}
+
+void tst_SecretServiceBackend::logsOnlyErasesThatHappened()
+{
+    QFETCH(bool, reachable);
+    QFETCH(QStringList, expected);
+    if (reachable) {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend);
+        QVERIFY(saveSession(keychain));
+        m_service->locked = true;
+        m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
+    } else {
+        m_service->leave();
+    }
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    LogCapture log;
+    QCOMPARE(runTask(keychain.clearAll()).value, std::optional<bool>(!reachable));
+    QStringList logged = log.messages(QStringLiteral("Keychain"));
+    logged.removeAll(QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only"));
+    logged.removeAll(QStringLiteral("The Secret Service refused a change: the prompt was dismissed"));
+    QCOMPARE(logged, expected);
 }
 
 // A prompt nobody answers holds the start until the user goes on without it.

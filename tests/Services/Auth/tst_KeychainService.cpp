@@ -31,6 +31,7 @@ private Q_SLOTS:
     void failedDeleteLeavesNoSession();
     void failedSignOutStaysPendingAcrossStarts();
     void newSessionLiftsPendingSignOut();
+    void partlyPersistedSessionIsErasedAtNextStart();
 
 private:
     static QString itemKey(const char *key) { return KeychainService::serviceName() + u'/' + QLatin1String(key); }
@@ -240,6 +241,46 @@ void tst_KeychainService::newSessionLiftsPendingSignOut()
     QVERIFY(!settings.defaults().contains(QLatin1String(KeychainService::signOutPendingKey)));
     QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
     QCOMPARE(keychain.getUserId(), std::optional<qint64>(8));
+}
+
+namespace {
+
+// A keyring that goes away after the first item of a sign-in: the rest lives in memory only.
+class KeyringLeavingAfterFirstWrite : public MemoryKeychainBackend
+{
+public:
+    QCoro::Task<int> write(const QString &service, const QString &key, const QByteArray &data) override
+    {
+        persistent = writes++ == 0;
+        return MemoryKeychainBackend::write(service, key, data);
+    }
+    bool isPersistent() const override { return persistent; }
+
+    int writes = 0;
+    bool persistent = true;
+};
+
+} // namespace
+
+// The keyring holds the new token beside the earlier session's other items: the run goes on with
+// the new session in memory, and the next start erases the mix instead of restoring it.
+void tst_KeychainService::partlyPersistedSessionIsErasedAtNextStart()
+{
+    TestDefaults settings;
+    KeyringLeavingAfterFirstWrite backend;
+    {
+        KeychainService keychain(backend, &settings.defaults());
+        QVERIFY(TestSupport::runTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("new-refresh"), 8)).finished);
+        QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+        QCOMPARE(keychain.getUserId(), std::optional<qint64>(8));
+        QVERIFY(keychain.hasPendingSignOut());
+    }
+    backend.persistent = true;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(TestSupport::runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QVERIFY(backend.items().isEmpty());
+    QVERIFY(!keychain.hasPendingSignOut());
 }
 
 QTEST_GUILESS_MAIN(tst_KeychainService)
