@@ -48,7 +48,7 @@ public:
     // A new request of the user's begins (a start, a sign-in, a sign-out): after one prompt the
     // user dismissed, the backend asks no more until the next request.
     virtual void beginRequest() {}
-    // Gives up waiting for the user's answer to a keyring prompt that shows now: what waits on it
-    // fails as StayedLocked.
+    // Gives up waiting for the keyring at start: what waits on a prompt that shows now fails as
+    // StayedLocked, and the load under way keeps nothing more of what it reads.
     virtual void stopWaiting() {}
 };

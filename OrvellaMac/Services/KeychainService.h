@@ -90,7 +90,8 @@ public:
     bool hasPendingSignOut() const;
     // False while a saved session lives in memory only and ends with this run.
     bool isPersistent() const;
-    // Gives up waiting for the user's answer to a keyring prompt that shows now.
+    // Gives up waiting for the keyring at start: a prompt that shows now is dismissed, and the
+    // load keeps nothing it reads from then on.
     void stopWaiting();
 
 private:

@@ -1,5 +1,7 @@
 #include "SecretServiceBackend.h"
 
+#include "SecretServiceTimer.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcSecretService, "Keychain")
@@ -18,11 +20,22 @@ int statusOf(const SecretServiceError &error)
 
 } // namespace
 
+SecretServiceBackend::SecretServiceBackend() : SecretServiceBackend(std::make_unique<SystemSecretServiceTimer>()) {}
+
+SecretServiceBackend::SecretServiceBackend(std::unique_ptr<SecretServiceTimer> timer)
+    : m_timer(std::move(timer))
+    , m_client(*m_timer)
+{
+}
+
+SecretServiceBackend::~SecretServiceBackend() = default;
+
 void SecretServiceBackend::beginRequest()
 {
-    // A dismissed prompt answers for every exchange of its request: the user said no to that
-    // request, not to the next one.
+    // A dismissed prompt, or a keyring that did not answer, answers for every exchange of its
+    // request: the next request asks again.
     m_client.forgetDismissedPrompt();
+    m_unansweredInRequest = false;
 }
 
 // The public entry points hand over to coroutines that keep copies of their arguments: the
@@ -34,31 +47,43 @@ QCoro::Task<> SecretServiceBackend::load(const QString &service, const QStringLi
 
 QCoro::Task<> SecretServiceBackend::loadItems(QString service, QStringList keys)
 {
+    const quint64 loadsDropped = m_loadsDropped;
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
     for (const QString &key : keys) {
-        if (!m_persistent)
+        if (m_unansweredInRequest || loadsDropped != m_loadsDropped)
             co_return;
-        co_await loadOne(service, key);
+        co_await loadOne(service, key, loadsDropped);
     }
 }
 
-QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key)
+QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key, quint64 loadsDropped)
 {
+    const QString name = cacheKey(service, key);
+    const quint64 changes = m_changes.value(name);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             std::optional<QByteArray> data = co_await m_client.find(service, key);
-            m_cache.insert(cacheKey(service, key), std::move(data));
+            // A value written since the read began is newer than its answer, and a load given up
+            // keeps nothing: the user went on without the stored session.
+            if (loadsDropped != m_loadsDropped)
+                co_return;
+            if (m_changes.value(name) == changes)
+                m_cache.insert(name, std::move(data));
             becomeReachable();
             co_return;
         } catch (const SecretServiceError &error) {
+            if (loadsDropped != m_loadsDropped)
+                co_return;
             if (error.kind() == SecretServiceError::Kind::SessionClosed && attempt == 0)
                 continue;
-            if (error.kind() == SecretServiceError::Kind::Unreachable)
+            if (error.kind() == SecretServiceError::Kind::Unreachable) {
+                m_unansweredInRequest = true;
                 becomeMemoryOnly();
-            else
+            } else {
                 // A locked keychain that stays locked: the item reads as missing for this run.
                 qCWarning(lcSecretService, "Reading a keychain item failed (%d)", statusOf(error));
+            }
             co_return;
         }
     }
@@ -73,6 +98,8 @@ QCoro::Task<int> SecretServiceBackend::persist(Change change, QString service, Q
 {
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
+    if (m_unansweredInRequest)
+        co_return statusOfUnreachable(change);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
             co_await exchange(change, service, key, data);
@@ -100,6 +127,7 @@ QCoro::Task<> SecretServiceBackend::exchange(Change change, const QString &servi
 
 int SecretServiceBackend::statusOfUnreachable(Change change)
 {
+    m_unansweredInRequest = true;
     becomeMemoryOnly();
     // What was stored while it answered may still be there.
     if (change == Change::Erase && m_reached)
@@ -116,18 +144,31 @@ QCoro::Task<int> SecretServiceBackend::writeItem(QString service, QString key, Q
 {
     const QString name = cacheKey(service, key);
     const std::optional<QByteArray> previous = m_cache.value(name, std::nullopt);
-    m_cache.insert(name, data);
+    noteChange(name, data);
+    const quint64 changes = m_changes.value(name);
     const int status = co_await persist(Change::Store, service, key, data);
-    // Memory goes back to what the keychain still holds, unless a later write replaced it.
-    if (status != 0 && m_cache.value(name) == data)
+    // Memory goes back to what the keychain still holds, unless a later change replaced it.
+    if (status != 0 && m_changes.value(name) == changes)
         m_cache.insert(name, previous);
     co_return status;
 }
 
 QCoro::Task<int> SecretServiceBackend::remove(const QString &service, const QString &key)
 {
-    m_cache.insert(cacheKey(service, key), std::nullopt);
+    noteChange(cacheKey(service, key), std::nullopt);
     return persist(Change::Erase, service, key, {});
+}
+
+void SecretServiceBackend::noteChange(const QString &name, std::optional<QByteArray> data)
+{
+    m_cache.insert(name, std::move(data));
+    ++m_changes[name];
+}
+
+void SecretServiceBackend::stopWaiting()
+{
+    ++m_loadsDropped;
+    m_client.dismissOpenPrompt();
 }
 
 void SecretServiceBackend::hold()

@@ -6,6 +6,10 @@
 
 #include <QHash>
 
+#include <memory>
+
+class SecretServiceTimer;
+
 // The keychain of the desktop session: the freedesktop Secret Service over the session bus, never
 // a plain file. Every exchange is awaited, never waited for, one at a time: load() reads the
 // items the application needs once, read() answers from memory, write() and remove() change
@@ -15,6 +19,11 @@
 class SecretServiceBackend : public KeychainBackend
 {
 public:
+    // The system's clock bounds the waits.
+    SecretServiceBackend();
+    explicit SecretServiceBackend(std::unique_ptr<SecretServiceTimer> timer);
+    ~SecretServiceBackend() override;
+
     QCoro::Task<> load(const QString &service, const QStringList &keys) override;
     std::optional<QByteArray> read(const QString &service, const QString &key) override;
     QCoro::Task<int> write(const QString &service, const QString &key, const QByteArray &data) override;
@@ -23,7 +32,7 @@ public:
     // False while the Secret Service is unreachable (none runs, it left the bus, or it has no
     // keyring and none could be made): nothing written then outlives this run.
     bool isPersistent() const override { return m_persistent; }
-    void stopWaiting() override { m_client.dismissOpenPrompt(); }
+    void stopWaiting() override;
     void beginRequest() override;
 
     // Holds the Secret Service's exchanges until release() (memory still answers at once). The
@@ -38,7 +47,8 @@ protected:
 
 private:
     QCoro::Task<> loadItems(QString service, QStringList keys);
-    QCoro::Task<> loadOne(QString service, QString key);
+    QCoro::Task<> loadOne(QString service, QString key, quint64 loadsDropped);
+    void noteChange(const QString &name, std::optional<QByteArray> data);
     QCoro::Task<int> writeItem(QString service, QString key, QByteArray data);
     // Runs one change in the Secret Service in its turn and answers its status, once more in a
     // new session when the service forgot ours. An unreachable Secret Service keeps a stored
@@ -50,12 +60,21 @@ private:
     void becomeMemoryOnly();
     void becomeReachable();
 
+    std::unique_ptr<SecretServiceTimer> m_timer;
     SecretServiceClient m_client;
     SecretServiceQueue m_queue;
     // What the Secret Service holds, as far as this run knows; a known absence is an empty
     // optional.
     QHash<QString, std::optional<QByteArray>> m_cache;
+    // How often each item was written or removed in this run: a read keeps its answer only when
+    // nothing changed the item while it was under way.
+    QHash<QString, quint64> m_changes;
+    // Counts the loads given up: a load keeps nothing it reads once it was.
+    quint64 m_loadsDropped = 0;
     bool m_persistent = true;
     // Whether the Secret Service answered in this run: only then can it hold what we erase.
     bool m_reached = false;
+    // The keyring did not answer in the request under way: its other exchanges are not tried, so
+    // that a request waits out one bound, not one per item.
+    bool m_unansweredInRequest = false;
 };

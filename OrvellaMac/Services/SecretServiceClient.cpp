@@ -3,6 +3,7 @@
 #include "Core/AwaitSignal.h"
 #include "SecretServiceCipher.h"
 #include "SecretServicePrompt.h"
+#include "SecretServiceTimer.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -194,7 +195,7 @@ bool isNoObject(const QDBusObjectPath &path)
 
 } // namespace
 
-SecretServiceClient::SecretServiceClient()
+SecretServiceClient::SecretServiceClient(SecretServiceTimer &timer) : m_timer(timer)
 {
     qDBusRegisterMetaType<SecretServiceSecret>();
     qDBusRegisterMetaType<Attributes>();
@@ -209,6 +210,7 @@ SecretServiceClient::~SecretServiceClient()
 
 QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service, QString key)
 {
+    m_boundsPrompts = false;
     std::optional<QByteArray> encoded = co_await firstSecret(searchAttributes(service, key, kBase64));
     if (encoded) {
         std::optional<QByteArray> decoded = decodeStored(std::move(*encoded));
@@ -240,6 +242,7 @@ std::optional<QByteArray> SecretServiceClient::decodeStored(QByteArray encoded)
 
 QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArray data)
 {
+    m_boundsPrompts = true;
     const std::shared_ptr<Session> current = co_await session();
     const QDBusObjectPath collection = co_await defaultCollection();
     co_await unlock(QList<QDBusObjectPath>(1, collection));
@@ -278,6 +281,7 @@ QCoro::Task<> SecretServiceClient::eraseOthers(QString service, QString key, QDB
 
 QCoro::Task<> SecretServiceClient::erase(QString service, QString key)
 {
+    m_boundsPrompts = true;
     const Found found = co_await search(searchAttributes(service, key, nullptr));
     if (!found.locked.isEmpty())
         co_await unlock(found.locked);
@@ -293,8 +297,16 @@ QCoro::Task<QDBusMessage> SecretServiceClient::call(QDBusMessage message, const 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         throw SecretServiceError(Kind::Unreachable, QStringLiteral("no session bus"));
-    const std::unique_ptr<QDBusPendingCallWatcher, DeleteLater> watcher(new QDBusPendingCallWatcher(bus.asyncCall(message)));
-    co_await awaitSignal(watcher.get(), &QDBusPendingCallWatcher::finished);
+    const std::unique_ptr<QDBusPendingCallWatcher, DeleteLater> watcher(
+        new QDBusPendingCallWatcher(bus.asyncCall(message, int(replyBound.count()))));
+    const std::unique_ptr<SecretServiceWait> wait = m_timer.start(replyBound);
+    QObject::connect(watcher.get(), &QDBusPendingCallWatcher::finished, wait.get(), &SecretServiceWait::end);
+    if (!wait->hasEnded())
+        co_await awaitSignal(wait.get(), &SecretServiceWait::ended);
+    if (!watcher->isFinished()) {
+        m_session.reset();
+        throw SecretServiceError(Kind::Unreachable, QLatin1String(kNoReply));
+    }
     const QDBusMessage reply = watcher->reply();
     if (reply.type() == QDBusMessage::ErrorMessage) {
         // The Secret Service restarted, or closed the session: the next exchange opens another.
@@ -389,15 +401,31 @@ QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObject
     if (!listener->isListening())
         throw SecretServiceError(Kind::Failed, QStringLiteral("the prompt cannot be followed"));
     // Listening before the prompt shows: its answer may come at once.
-    auto completed = awaitSignal(listener.get(), &SecretServicePrompt::completed);
+    const std::unique_ptr<SecretServiceWait> wait =
+        m_boundsPrompts ? m_timer.start(promptBound) : std::make_unique<SecretServiceWait>();
+    std::optional<std::tuple<bool, QDBusVariant>> answer;
+    QObject::connect(listener.get(), &SecretServicePrompt::completed, wait.get(),
+                     [&answer, waiting = wait.get()](bool dismissed, const QDBusVariant &result) {
+                         if (!waiting->hasEnded())
+                             answer.emplace(dismissed, result);
+                         waiting->end();
+                     });
     m_openPrompt = listener.get();
     co_await call(method(path.path(), kPromptInterface, "Prompt", QString()), "");
-    const std::tuple<bool, QDBusVariant> answer = co_await std::move(completed);
-    if (std::get<0>(answer)) {
+    if (!wait->hasEnded())
+        co_await awaitSignal(wait.get(), &SecretServiceWait::ended);
+    if (!answer) {
+        // Nobody answered in time: its dialog goes, and the request goes on as with a keyring that
+        // does not answer.
+        qCWarning(lcSecretServiceClient, "A keyring prompt was not answered in time and was dismissed");
+        QDBusConnection::sessionBus().send(method(path.path(), kPromptInterface, "Dismiss"));
+        throw SecretServiceError(Kind::Unreachable, QStringLiteral("the prompt was not answered in time"));
+    }
+    if (std::get<0>(*answer)) {
         m_promptDismissed = true;
         co_return std::nullopt;
     }
-    co_return std::get<1>(answer);
+    co_return std::get<1>(*answer);
 }
 
 void SecretServiceClient::dismissOpenPrompt()

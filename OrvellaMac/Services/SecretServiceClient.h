@@ -9,6 +9,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -16,6 +17,7 @@ class QDBusMessage;
 class QDBusVariant;
 class SecretServiceCipher;
 class SecretServicePrompt;
+class SecretServiceTimer;
 
 // Why an exchange with the Secret Service failed. Thrown by SecretServiceClient.
 class SecretServiceError
@@ -51,10 +53,19 @@ private:
 // tools leave out), and stored the same way, so both read each other's.
 // Secrets travel encrypted in a session opened on first use. Owned by the keychain backend,
 // which runs one exchange at a time; GUI thread only. Every task throws SecretServiceError.
+//
+// Every call waits replyBound for its answer and then counts as unanswered (Unreachable), as
+// D-Bus's own timeout would. A prompt of a store or an erase waits promptBound for the user's
+// answer and is then dismissed, the exchange failing as Unreachable; a read's prompt waits until
+// it is answered or dismissed (dismissOpenPrompt), the caller offering the user to go on.
 class SecretServiceClient
 {
 public:
-    SecretServiceClient();
+    static constexpr std::chrono::milliseconds replyBound{25000};
+    static constexpr std::chrono::milliseconds promptBound{60000};
+
+    // The timer bounds the waits; it outlives the client.
+    explicit SecretServiceClient(SecretServiceTimer &timer);
     ~SecretServiceClient();
     SecretServiceClient(const SecretServiceClient &) = delete;
     SecretServiceClient &operator=(const SecretServiceClient &) = delete;
@@ -107,10 +118,13 @@ private:
     // type or without the schema, which CreateItem does not replace).
     QCoro::Task<> eraseOthers(QString service, QString key, QDBusObjectPath kept);
 
+    SecretServiceTimer &m_timer;
     std::shared_ptr<Session> m_session;
     // The unique bus name of the Secret Service that answered last: its prompts' signals count.
     QString m_owner;
     QPointer<SecretServicePrompt> m_openPrompt;
     bool m_preferPlain = false;
     bool m_promptDismissed = false;
+    // Whether the exchange under way gives up its prompts after promptBound.
+    bool m_boundsPrompts = false;
 };

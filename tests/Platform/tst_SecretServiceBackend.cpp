@@ -1,5 +1,6 @@
 #include "FakeSecretService.h"
 #include "LogCapture.h"
+#include "ManualSecretServiceTimer.h"
 #include "TaskRunner.h"
 #include "TestDefaults.h"
 
@@ -7,6 +8,7 @@
 #include "Core/UserDefaults.h"
 #include "Services/KeychainService.h"
 #include "Services/SecretServiceBackend.h"
+#include "Services/SecretServiceClient.h"
 
 #include <QTest>
 
@@ -58,12 +60,22 @@ private Q_SLOTS:
     void logsOnlyErasesThatHappened_data();
     void logsOnlyErasesThatHappened();
     void unansweredPromptCanBeLeft();
+    void lateReadNeverReplacesNewerSignIn();
+    void unansweredKeyringIsWaitedForOncePerRequest_data();
+    void unansweredKeyringIsWaitedForOncePerRequest();
+    void unansweredPromptIsBoundedOutsideStart_data();
+    void unansweredPromptIsBoundedOutsideStart();
+    void continuingSignedOutDropsStartUpRead();
     void paddedPublicKeyIsRead();
     void oversizedValueReadsAsMissing();
     void itemsWithoutSchemaAreReadAndErased();
     void unencryptedFallbackIsLogged();
 
 private:
+    // Stores a session, then starts a load whose reads the service holds: the load waits on the
+    // token's once this returns (null when it never got there).
+    std::shared_ptr<TestSupport::Outcome<void>> startLoadWithSlowReads(KeychainService &keychain);
+
     std::unique_ptr<FakeSecretService> m_service;
 };
 
@@ -83,6 +95,21 @@ void tst_SecretServiceBackend::cleanup()
 {
     m_service.reset();
     TestSupport::drainPostedEvents();
+}
+
+std::shared_ptr<TestSupport::Outcome<void>> tst_SecretServiceBackend::startLoadWithSlowReads(KeychainService &keychain)
+{
+    {
+        SecretServiceBackend backend;
+        KeychainService stored(backend);
+        if (!saveSession(stored))
+            return {};
+    }
+    m_service->heldMembers = QStringList{QStringLiteral("GetSecret")};
+    auto loaded = startTask(keychain.load());
+    if (!QTest::qWaitFor([this] { return m_service->heldCalls() == 1; }))
+        return {};
+    return loaded;
 }
 
 // The session the first exchange opens serves the rest: none is lost to a move.
@@ -384,6 +411,138 @@ void tst_SecretServiceBackend::unansweredPromptCanBeLeft()
     QTRY_VERIFY(loaded->finished);
     QCOMPARE(keychain.getToken(), std::nullopt);
     QCOMPARE(m_service->promptsShown(), 1);
+}
+
+// A slow keyring answers the start-up read of the token after a sign-in has written its own: the
+// run goes on with the new session, never the earlier account's token beside the new user id.
+void tst_SecretServiceBackend::lateReadNeverReplacesNewerSignIn()
+{
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    const auto loaded = startLoadWithSlowReads(keychain);
+    QVERIFY(loaded);
+    const auto signedIn = startTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("new-refresh"), 8));
+    m_service->heldMembers.clear();
+    m_service->releaseHeld();
+    QTRY_VERIFY(loaded->finished && signedIn->finished);
+    QVERIFY(!signedIn->error);
+    QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+    QCOMPARE(keychain.getUserId(), std::optional<qint64>(8));
+    QCOMPARE(m_service->itemsWith(itemOf(KeychainService::tokenKey)).value(0).secret, QByteArray("new").toBase64());
+}
+
+// Going on signed out while the start-up read waits for a slow keyring: what it reads afterwards
+// is dropped, so no request carries the stored token of a session the user did not resume.
+void tst_SecretServiceBackend::continuingSignedOutDropsStartUpRead()
+{
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    const auto loaded = startLoadWithSlowReads(keychain);
+    QVERIFY(loaded);
+    keychain.stopWaiting();
+    m_service->heldMembers.clear();
+    m_service->releaseHeld();
+    QTRY_VERIFY(loaded->finished);
+    QCOMPARE(keychain.getToken(), std::nullopt);
+    QCOMPARE(keychain.getUserId(), std::nullopt);
+    QCOMPARE(m_service->items.size(), 3);
+}
+
+// A keyring that never answers costs a request one bound, not one per item: at start, at sign-in
+// (the session then lives in memory) and at sign-out (the erase then failed and stays pending).
+void tst_SecretServiceBackend::unansweredKeyringIsWaitedForOncePerRequest_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("start") << "start";
+    QTest::newRow("sign-in") << "sign-in";
+    QTest::newRow("sign-out") << "sign-out";
+}
+
+void tst_SecretServiceBackend::unansweredKeyringIsWaitedForOncePerRequest()
+{
+    QFETCH(QString, request);
+    auto timer = std::make_unique<ManualSecretServiceTimer>();
+    ManualSecretServiceTimer &clock = *timer;
+    SecretServiceBackend backend(std::move(timer));
+    KeychainService keychain(backend);
+    if (request == QLatin1String("sign-out"))
+        QVERIFY(saveSession(keychain));
+    const int waitsBefore = clock.started();
+    m_service->heldMembers = QStringList{QStringLiteral("*")};
+    std::shared_ptr<TestSupport::Outcome<void>> done;
+    std::shared_ptr<TestSupport::Outcome<bool>> cleared;
+    if (request == QLatin1String("start"))
+        done = startTask(keychain.load());
+    else if (request == QLatin1String("sign-in"))
+        done = startTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("r"), 8));
+    else
+        cleared = startTask(keychain.clearAll());
+    const auto finished = [&] { return done ? done->finished : cleared->finished; };
+    QTRY_COMPARE(clock.running(), QList<std::chrono::milliseconds>{SecretServiceClient::replyBound});
+    clock.elapse();
+    // Either the request ends, or (as before) it waits again for its next item.
+    QTRY_VERIFY(finished() || !clock.running().isEmpty());
+    QVERIFY(finished());
+    QCOMPARE(clock.started() - waitsBefore, 1);
+    QVERIFY(!keychain.isPersistent());
+    if (request == QLatin1String("sign-in")) {
+        QVERIFY(!done->error);
+        QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+    } else if (request == QLatin1String("sign-out")) {
+        QCOMPARE(cleared->value, std::optional<bool>(false));
+        QVERIFY(keychain.hasPendingSignOut());
+    }
+    // The next request asks the keyring again.
+    m_service->heldMembers.clear();
+    m_service->releaseHeld();
+    QVERIFY(saveSession(keychain));
+    QVERIFY(keychain.isPersistent());
+}
+
+// A prompt nobody answers during a sign-in or a sign-out is given up after one bound and
+// dismissed: the sign-in goes on in memory, the sign-out stays pending. At start the user decides
+// when to go on (the launching window offers it), so the client sets no bound there.
+void tst_SecretServiceBackend::unansweredPromptIsBoundedOutsideStart_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::newRow("sign-in") << "sign-in";
+    QTest::newRow("sign-out") << "sign-out";
+}
+
+void tst_SecretServiceBackend::unansweredPromptIsBoundedOutsideStart()
+{
+    QFETCH(QString, request);
+    auto timer = std::make_unique<ManualSecretServiceTimer>();
+    ManualSecretServiceTimer &clock = *timer;
+    SecretServiceBackend backend(std::move(timer));
+    TestDefaults settings;
+    KeychainService keychain(backend, &settings.defaults());
+    QVERIFY(saveSession(keychain));
+    const QMap<QString, FakeSecretService::Item> stored = m_service->items;
+    m_service->locked = true;
+    m_service->promptAnswer = FakeSecretService::PromptAnswer::Never;
+    std::shared_ptr<TestSupport::Outcome<void>> signedIn;
+    std::shared_ptr<TestSupport::Outcome<bool>> cleared;
+    if (request == QLatin1String("sign-in"))
+        signedIn = startTask(keychain.saveSession(QStringLiteral("new"), QStringLiteral("r"), 8));
+    else
+        cleared = startTask(keychain.clearAll());
+    QTRY_COMPARE(m_service->promptsShown(), 1);
+    QTRY_COMPARE(clock.running(), QList<std::chrono::milliseconds>{SecretServiceClient::promptBound});
+    clock.elapse();
+    if (signedIn) {
+        QTRY_VERIFY(signedIn->finished);
+        QVERIFY(!signedIn->error);
+        QVERIFY(!keychain.isPersistent());
+        QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("new")));
+    } else {
+        QTRY_VERIFY(cleared->finished);
+        QCOMPARE(cleared->value, std::optional<bool>(false));
+        QVERIFY(settings.defaults().boolValue(QLatin1String(KeychainService::signOutPendingKey), false));
+    }
+    QCOMPARE(m_service->promptsShown(), 1);
+    QCOMPARE(m_service->items.keys(), stored.keys());
+    QCOMPARE(m_service->items.first().secret, stored.first().secret);
 }
 
 // A service that writes its public key as a signed number sends 129 bytes with a leading zero.

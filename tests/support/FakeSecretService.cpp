@@ -72,6 +72,7 @@ void FakeSecretService::leave()
     m_connectionName.clear();
     m_sessions.clear();
     m_prompts.clear();
+    m_held.clear();
 }
 
 QString FakeSecretService::addItem(const QMap<QString, QString> &attributes, const QByteArray &secret)
@@ -105,12 +106,29 @@ bool FakeSecretService::handleMessage(const QDBusMessage &message, const QDBusCo
 {
     if (message.type() != QDBusMessage::MethodCallMessage)
         return false;
+    if (heldMembers.contains(message.member()) || heldMembers.contains(QStringLiteral("*"))) {
+        m_held.append({message, connection});
+        return true;
+    }
+    respond(message, connection);
+    return true;
+}
+
+void FakeSecretService::releaseHeld()
+{
+    const QList<HeldCall> held = std::exchange(m_held, {});
+    for (const HeldCall &call : held)
+        respond(call.message, call.connection);
+}
+
+void FakeSecretService::respond(const QDBusMessage &message, const QDBusConnection &connection)
+{
     connection.send(answer(message));
     // A prompt answers with a signal after its call's reply.
     if (message.interface() == kPrompt && m_prompts.contains(message.path())) {
         const bool dismissed = message.member() == QLatin1String("Dismiss") || promptAnswer == PromptAnswer::Dismiss;
         if (!dismissed && promptAnswer == PromptAnswer::Never)
-            return true;
+            return;
         const Prompt prompt = m_prompts.take(message.path());
         QDBusMessage completed = QDBusMessage::createSignal(message.path(), kPrompt, QStringLiteral("Completed"));
         if (dismissed) {
@@ -123,7 +141,6 @@ bool FakeSecretService::handleMessage(const QDBusMessage &message, const QDBusCo
         }
         connection.send(completed);
     }
-    return true;
 }
 
 QDBusMessage FakeSecretService::answer(const QDBusMessage &message)

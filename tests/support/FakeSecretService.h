@@ -17,7 +17,8 @@ class SecretServiceCipher;
 // A Secret Service on the test's session bus, in the test's own process, that can be made to
 // misbehave: a locked keyring whose prompts are dismissed or never answered, no default keyring,
 // no encryption, sessions it forgets, stored values of any size, a public key with a leading zero
-// byte, and leaving the bus. It counts the sessions opened and the prompts shown. Owned by the
+// byte, calls it answers late or never, and leaving the bus. It counts the sessions opened and the
+// prompts shown. Owned by the
 // test; the test runs on a private bus (dbus-run-session), where nothing else owns the name.
 class FakeSecretService : public QDBusVirtualObject
 {
@@ -45,6 +46,12 @@ public:
     PromptAnswer promptAnswer = PromptAnswer::Complete;
     // Sends its public key as 129 bytes, with a leading zero.
     bool padsPublicKey = false;
+    // Calls of these members ("GetSecret"; "*" for every call) get no answer until
+    // releaseHeld(): a slow keyring, or with nothing released one that never answers.
+    QStringList heldMembers;
+    int heldCalls() const { return int(m_held.size()); }
+    // Answers the held calls now, as the service stands.
+    void releaseHeld();
 
     // What it holds, by object path; tests may add and look.
     QMap<QString, Item> items;
@@ -83,6 +90,15 @@ private:
     void completePrompt(const QString &path, const Prompt &prompt);
     static QDBusObjectPath noObject();
 
+    struct HeldCall
+    {
+        QDBusMessage message;
+        QDBusConnection connection;
+    };
+
+    void respond(const QDBusMessage &message, const QDBusConnection &connection);
+
+    QList<HeldCall> m_held;
     QString m_connectionName;
     QHash<QString, std::shared_ptr<SecretServiceCipher>> m_sessions;
     QHash<QString, Prompt> m_prompts;
