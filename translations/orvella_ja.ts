@@ -3914,6 +3914,14 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: the keyring was not created</source>
+        <translation>サインイン情報を保存できません：キーリングが作成されませんでした</translation>
+    </message>
+    <message>
+        <source>To create the keyring, sign out and sign in again, then choose a password for the new keyring when you are asked.</source>
+        <translation>キーリングを作成するには、サインアウトしてもう一度サインインし、求められたら新しいキーリングのパスワードを設定してください。</translation>
+    </message>
 </context>
 <context>
     <name>LaunchingView</name>

@@ -3914,6 +3914,14 @@
         <source>OK</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: the keyring was not created</source>
+        <translation>로그인 정보를 저장할 수 없습니다: 키링이 만들어지지 않았습니다</translation>
+    </message>
+    <message>
+        <source>To create the keyring, sign out and sign in again, then choose a password for the new keyring when you are asked.</source>
+        <translation>키링을 만들려면 로그아웃한 다음 다시 로그인하고, 요청이 표시되면 새 키링의 비밀번호를 정하세요.</translation>
+    </message>
 </context>
 <context>
     <name>LaunchingView</name>

@@ -3914,6 +3914,14 @@
         <source>OK</source>
         <translation>好</translation>
     </message>
+    <message>
+        <source>Your sign-in can&apos;t be saved: the keyring was not created</source>
+        <translation>无法保存登录信息：未创建密钥环</translation>
+    </message>
+    <message>
+        <source>To create the keyring, sign out and sign in again, then choose a password for the new keyring when you are asked.</source>
+        <translation>要创建密钥环，请退出登录后重新登录，并在系统询问时为新密钥环设置密码。</translation>
+    </message>
 </context>
 <context>
     <name>LaunchingView</name>

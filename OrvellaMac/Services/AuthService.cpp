@@ -228,7 +228,8 @@ QCoro::Task<> AuthService::storeSession(const QString &token, const QString &ref
     }
     // Told once a run: the session ends with it.
     if (self && !m_keychain.isPersistent() && !std::exchange(m_toldSessionNotSaved, true))
-        setKeychainNotice(KeychainNotice::SessionNotSaved);
+        setKeychainNotice(m_keychain.keyringNotCreated() ? KeychainNotice::KeyringNotCreated
+                                                         : KeychainNotice::SessionNotSaved);
 }
 
 QCoro::Task<> AuthService::clearStoredSession()

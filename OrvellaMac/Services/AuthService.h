@@ -50,6 +50,9 @@ public:
         SignOutIncomplete,
         // The signed-in session lives in memory only: no keyring is available.
         SessionNotSaved,
+        // The signed-in session lives in memory only: the user dismissed the creation of the
+        // keyring it would have gone to.
+        KeyringNotCreated,
     };
 
     // passkeys may be null where no authenticator is available.

@@ -45,6 +45,9 @@ public:
 
     // False while what is written lives in memory only and ends with this run.
     virtual bool isPersistent() const { return true; }
+    // True while what is written lives in memory only because the user dismissed the creation
+    // of the keyring it would have gone to.
+    virtual bool keyringNotCreated() const { return false; }
     // A new request of the user's begins (a start, a sign-in, a sign-out): after one prompt the
     // user dismissed, the backend asks no more until the next request.
     virtual void beginRequest() {}

@@ -282,6 +282,11 @@ bool KeychainService::isPersistent() const
     return m_backend.isPersistent();
 }
 
+bool KeychainService::keyringNotCreated() const
+{
+    return m_backend.keyringNotCreated();
+}
+
 void KeychainService::stopWaiting()
 {
     m_backend.stopWaiting();

@@ -90,6 +90,8 @@ public:
     bool hasPendingSignOut() const;
     // False while a saved session lives in memory only and ends with this run.
     bool isPersistent() const;
+    // True while it does because the user dismissed the creation of the keyring.
+    bool keyringNotCreated() const;
     // Gives up waiting for the keyring at start: a prompt that shows now is dismissed, and the
     // load keeps nothing it reads from then on.
     void stopWaiting();

@@ -35,7 +35,7 @@ void SecretServiceBackend::beginRequest()
     // A dismissed prompt, or a keyring that did not answer, answers for every exchange of its
     // request: the next request asks again.
     m_client.forgetDismissedPrompt();
-    m_unansweredInRequest = false;
+    m_memoryOnlyInRequest = false;
 }
 
 // The public entry points hand over to coroutines that keep copies of their arguments: the
@@ -51,7 +51,7 @@ QCoro::Task<> SecretServiceBackend::loadItems(QString service, QStringList keys)
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
     for (const QString &key : keys) {
-        if (m_unansweredInRequest || loadsDropped != m_loadsDropped)
+        if (m_memoryOnlyInRequest || loadsDropped != m_loadsDropped)
             co_return;
         co_await loadOne(service, key, loadsDropped);
     }
@@ -78,7 +78,7 @@ QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key, quint6
             if (error.kind() == SecretServiceError::Kind::SessionClosed && attempt == 0)
                 continue;
             if (error.kind() == SecretServiceError::Kind::Unreachable) {
-                m_unansweredInRequest = true;
+                m_memoryOnlyInRequest = true;
                 becomeMemoryOnly();
             } else {
                 // A locked keychain that stays locked: the item reads as missing for this run.
@@ -98,7 +98,7 @@ QCoro::Task<int> SecretServiceBackend::persist(Change change, QString service, Q
 {
     co_await m_queue.wait();
     const SecretServiceQueue::Turn turn(m_queue);
-    if (m_unansweredInRequest)
+    if (m_memoryOnlyInRequest)
         co_return statusOfUnreachable(change);
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
@@ -108,13 +108,30 @@ QCoro::Task<int> SecretServiceBackend::persist(Change change, QString service, Q
         } catch (const SecretServiceError &error) {
             if (error.kind() == SecretServiceError::Kind::SessionClosed && attempt == 0)
                 continue;
-            if (error.kind() == SecretServiceError::Kind::Unreachable)
-                co_return statusOfUnreachable(change);
-            qCWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
-            co_return statusOf(error);
+            co_return statusOfFailure(change, error);
         }
     }
     co_return Refused;
+}
+
+int SecretServiceBackend::statusOfFailure(Change change, const SecretServiceError &error)
+{
+    switch (error.kind()) {
+    case SecretServiceError::Kind::Unreachable:
+        return statusOfUnreachable(change);
+    case SecretServiceError::Kind::NotCreated:
+        m_keyringNotCreated = true;
+        return statusOfUnreachable(change,
+                                   "The default keyring was not created: the session is kept in memory for this run only");
+    case SecretServiceError::Kind::TooLarge:
+        // Refused here rather than lost at the next start, when the read would refuse it.
+        qCCritical(lcSecretService, "A keychain item is too large to be read back (%s): it is not stored",
+                   qPrintable(error.detail()));
+        return statusOfUnreachable(change, "The session is kept in memory for this run only");
+    default:
+        qCWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
+        return statusOf(error);
+    }
 }
 
 QCoro::Task<> SecretServiceBackend::exchange(Change change, const QString &service, const QString &key,
@@ -125,10 +142,10 @@ QCoro::Task<> SecretServiceBackend::exchange(Change change, const QString &servi
     return m_client.erase(service, key);
 }
 
-int SecretServiceBackend::statusOfUnreachable(Change change)
+int SecretServiceBackend::statusOfUnreachable(Change change, const char *memoryOnlyLine)
 {
-    m_unansweredInRequest = true;
-    becomeMemoryOnly();
+    m_memoryOnlyInRequest = true;
+    becomeMemoryOnly(memoryOnlyLine);
     // What was stored while it answered may still be there.
     if (change == Change::Erase && m_reached)
         return Unavailable;
@@ -181,16 +198,17 @@ void SecretServiceBackend::release()
     m_queue.release();
 }
 
-void SecretServiceBackend::becomeMemoryOnly()
+void SecretServiceBackend::becomeMemoryOnly(const char *line)
 {
     if (!m_persistent)
         return;
     m_persistent = false;
-    qCWarning(lcSecretService, "No Secret Service is reachable: the session is kept in memory for this run only");
+    qCWarning(lcSecretService, "%s", line);
 }
 
 void SecretServiceBackend::becomeReachable()
 {
     m_reached = true;
     m_persistent = true;
+    m_keyringNotCreated = false;
 }

@@ -30,8 +30,10 @@ public:
     QCoro::Task<int> remove(const QString &service, const QString &key) override;
 
     // False while the Secret Service is unreachable (none runs, it left the bus, or it has no
-    // keyring and none could be made): nothing written then outlives this run.
+    // keyring and none could be made), or after it was given a value too large to read back:
+    // nothing written then outlives this run.
     bool isPersistent() const override { return m_persistent; }
+    bool keyringNotCreated() const override { return !m_persistent && m_keyringNotCreated; }
     void stopWaiting() override;
     void beginRequest() override;
 
@@ -56,8 +58,11 @@ private:
     enum class Change { Store, Erase };
     QCoro::Task<int> persist(Change change, QString service, QString key, QByteArray data);
     QCoro::Task<> exchange(Change change, const QString &service, const QString &key, const QByteArray &data);
-    int statusOfUnreachable(Change change);
-    void becomeMemoryOnly();
+    int statusOfFailure(Change change, const SecretServiceError &error);
+    static constexpr char unreachableLine[] =
+        "No Secret Service is reachable: the session is kept in memory for this run only";
+    int statusOfUnreachable(Change change, const char *memoryOnlyLine = unreachableLine);
+    void becomeMemoryOnly(const char *line = unreachableLine);
     void becomeReachable();
 
     std::unique_ptr<SecretServiceTimer> m_timer;
@@ -74,7 +79,10 @@ private:
     bool m_persistent = true;
     // Whether the Secret Service answered in this run: only then can it hold what we erase.
     bool m_reached = false;
-    // The keyring did not answer in the request under way: its other exchanges are not tried, so
-    // that a request waits out one bound, not one per item.
-    bool m_unansweredInRequest = false;
+    // The keyring did not answer in the request under way, had no keyring to store into, or was
+    // given a value too large to read back: the request's other items live in memory without
+    // being tried, so that a request waits out one bound, not one per item.
+    bool m_memoryOnlyInRequest = false;
+    // The user dismissed the creation of the default keyring.
+    bool m_keyringNotCreated = false;
 };

@@ -75,9 +75,6 @@ constexpr char kIsLocked[] = "org.freedesktop.Secret.Error.IsLocked";
 constexpr char kNoObject[] = "/";
 constexpr char kDefaultAlias[] = "default";
 constexpr char kNoReply[] = "org.freedesktop.DBus.Error.NoReply";
-// No token comes near this: a larger stored value (a hostile service's 40 MiB, say) is refused
-// before it is decrypted, and would otherwise travel in every request's Authorization header.
-constexpr qsizetype kMaxSecretBytes = 12 * 1024;
 
 // The attributes every build of this application has stored its items with. The data is kept
 // as base64 text ("base64"); an item of text ("plaintext") holds the data itself.
@@ -224,7 +221,7 @@ QCoro::Task<std::optional<QByteArray>> SecretServiceClient::find(QString service
 std::optional<QByteArray> SecretServiceClient::readSecret(const SecretServiceCipher &cipher, const QByteArray &parameters,
                                                           const QByteArray &value)
 {
-    if (value.size() > kMaxSecretBytes)
+    if (value.size() > maxSealedBytes)
         return std::nullopt;
     return cipher.open({parameters, value});
 }
@@ -244,13 +241,16 @@ QCoro::Task<> SecretServiceClient::store(QString service, QString key, QByteArra
 {
     m_boundsPrompts = true;
     const std::shared_ptr<Session> current = co_await session();
-    const QDBusObjectPath collection = co_await defaultCollection();
-    co_await unlock(QList<QDBusObjectPath>(1, collection));
     QByteArray encoded = data.toBase64();
     const WipeOnDrop wipeEncoded{encoded};
     const std::optional<SecretServiceCipher::Sealed> sealed = current->cipher.seal(encoded);
     if (!sealed)
         throw SecretServiceError(Kind::Failed, QStringLiteral("the secret could not be encrypted"));
+    // The bound every read applies: an item over it would be stored and lost at the next start.
+    if (sealed->value.size() > maxSealedBytes)
+        throw SecretServiceError(Kind::TooLarge, QStringLiteral("%1 bytes sealed").arg(sealed->value.size()));
+    const QDBusObjectPath collection = co_await defaultCollection();
+    co_await unlock(QList<QDBusObjectPath>(1, collection));
     const SecretServiceSecret secret{current->path, sealed->parameters, sealed->value, QLatin1String(kContentType)};
     // CreateItem replaces the item of the same attributes, so nothing is deleted first: a
     // failed store leaves the stored item as it was.
@@ -462,7 +462,7 @@ QCoro::Task<QDBusObjectPath> SecretServiceClient::defaultCollection()
     try {
         created = co_await createDefaultCollection();
     } catch (const SecretServiceError &error) {
-        if (error.kind() == Kind::Unreachable)
+        if (error.kind() == Kind::Unreachable || error.kind() == Kind::NotCreated)
             throw;
     }
     // A keyring nobody could make holds nothing: as without a Secret Service, the items stay in
@@ -482,7 +482,9 @@ QCoro::Task<std::optional<QDBusObjectPath>> SecretServiceClient::createDefaultCo
     if (isNoObject(pathAt(reply, 1)))
         co_return std::nullopt;
     const std::optional<QDBusVariant> created = co_await prompt(pathAt(reply, 1));
-    if (!created || created->variant().metaType() != QMetaType::fromType<QDBusObjectPath>()
+    if (!created)
+        throw SecretServiceError(Kind::NotCreated, QStringLiteral("the keyring's creation was dismissed"));
+    if (created->variant().metaType() != QMetaType::fromType<QDBusObjectPath>()
         || isNoObject(qvariant_cast<QDBusObjectPath>(created->variant())))
         co_return std::nullopt;
     co_return qvariant_cast<QDBusObjectPath>(created->variant());

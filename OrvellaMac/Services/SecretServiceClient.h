@@ -34,6 +34,10 @@ public:
         // The Secret Service no longer knows the session the request named (it restarted, or
         // closed it): the next exchange opens another.
         SessionClosed = 4,
+        // There is no default keyring and the user dismissed the prompt that would have made it.
+        NotCreated = 5,
+        // The value is larger than a read accepts: stored, it could never be read back.
+        TooLarge = 6,
     };
 
     SecretServiceError(Kind kind, QString detail) : m_kind(kind), m_detail(std::move(detail)) {}
@@ -63,6 +67,10 @@ class SecretServiceClient
 public:
     static constexpr std::chrono::milliseconds replyBound{25000};
     static constexpr std::chrono::milliseconds promptBound{60000};
+    // The largest secret, as it travels sealed, that is stored or read. No token comes near it:
+    // a larger stored value (a hostile service's 40 MiB, say) is refused before it is decrypted,
+    // and would otherwise travel in every request's Authorization header.
+    static constexpr qsizetype maxSealedBytes = 12 * 1024;
 
     // The timer bounds the waits; it outlives the client.
     explicit SecretServiceClient(SecretServiceTimer &timer);
@@ -72,7 +80,9 @@ public:
 
     // The item's data; none when there is no such item.
     QCoro::Task<std::optional<QByteArray>> find(QString service, QString key);
-    // Creates the item in the default collection, or replaces it.
+    // Creates the item in the default collection, or replaces it. Throws TooLarge, before it
+    // asks the keyring anything but a session, for data whose sealed secret is over
+    // maxSealedBytes, and NotCreated when the default collection's creation was dismissed.
     QCoro::Task<> store(QString service, QString key, QByteArray data);
     // Deletes every item of this service and key; none is no error.
     QCoro::Task<> erase(QString service, QString key);
@@ -111,7 +121,7 @@ private:
     QCoro::Task<> completePrompt(QDBusObjectPath path);
     // The collection new items go to; made when there is none.
     QCoro::Task<QDBusObjectPath> defaultCollection();
-    // None when the user dismissed its prompt or it could not be made.
+    // None when it could not be made; throws NotCreated when the user dismissed its prompt.
     QCoro::Task<std::optional<QDBusObjectPath>> createDefaultCollection();
     QCoro::Task<QByteArray> secretOf(QDBusObjectPath item);
     // Deletes the unlocked items of this service and key other than `kept` (items of another

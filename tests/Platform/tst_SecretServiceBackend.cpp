@@ -67,6 +67,8 @@ private Q_SLOTS:
     void unansweredPromptIsBoundedOutsideStart();
     void continuingSignedOutDropsStartUpRead();
     void paddedPublicKeyIsRead();
+    void valueTooLargeToReadBackIsNotStored_data();
+    void valueTooLargeToReadBackIsNotStored();
     void oversizedValueReadsAsMissing();
     void itemsWithoutSchemaAreReadAndErased();
     void unencryptedFallbackIsLogged();
@@ -209,11 +211,22 @@ void tst_SecretServiceBackend::dismissedKeyringCreationAsksOnce()
     m_service->promptAnswer = FakeSecretService::PromptAnswer::Dismiss;
     SecretServiceBackend backend;
     KeychainService keychain(backend);
+    LogCapture log;
     QVERIFY(saveSession(keychain));
     QCOMPARE(m_service->promptsShown(), 1);
     QVERIFY(!keychain.isPersistent());
+    QVERIFY(keychain.keyringNotCreated());
     QCOMPARE(keychain.getToken(), std::optional<QString>(QStringLiteral("jwt")));
     QVERIFY(m_service->items.isEmpty());
+    QVERIFY(log.messages(QStringLiteral("Keychain"))
+                .contains(QStringLiteral("The default keyring was not created: the session is kept in memory for this run only")));
+
+    // Made in the next request: the items reach it.
+    m_service->promptAnswer = FakeSecretService::PromptAnswer::Complete;
+    QVERIFY(saveSession(keychain));
+    QVERIFY(keychain.isPersistent());
+    QVERIFY(!keychain.keyringNotCreated());
+    QCOMPARE(m_service->items.size(), 3);
 }
 
 // A sign-out the keyring could not carry out leaves a mark: the next start uses no session,
@@ -556,6 +569,41 @@ void tst_SecretServiceBackend::paddedPublicKeyIsRead()
     SecretServiceBackend reader;
     QVERIFY(runTask(reader.load(keychainService, {QStringLiteral("item")})).finished);
     QCOMPARE(reader.read(keychainService, QStringLiteral("item")), std::optional<QByteArray>("secret"));
+}
+
+// One bound in both directions: a token whose sealed secret the next start would refuse to read is
+// not stored, and the session lives in memory with the memory-only notice, never lost silently.
+// Base64 makes 4 bytes of 3 and the session's cipher pads to 16: 9,213 bytes seal to 12 KiB.
+void tst_SecretServiceBackend::valueTooLargeToReadBackIsNotStored_data()
+{
+    QTest::addColumn<int>("tokenBytes");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("largest that is read back") << 9213 << true;
+    QTest::newRow("one byte more") << 9214 << false;
+}
+
+void tst_SecretServiceBackend::valueTooLargeToReadBackIsNotStored()
+{
+    QFETCH(int, tokenBytes);
+    QFETCH(bool, stored);
+    const QString token(tokenBytes, QLatin1Char('t'));
+    {
+        SecretServiceBackend backend;
+        KeychainService keychain(backend);
+        LogCapture log;
+        const auto saved = runTask(keychain.saveSession(token, QStringLiteral("refresh"), 7));
+        QVERIFY(saved.finished && !saved.error);
+        QCOMPARE(keychain.isPersistent(), stored);
+        QCOMPARE(keychain.getToken(), std::optional<QString>(token));
+        QCOMPARE(log.messages(QStringLiteral("Keychain")).contains(QStringLiteral(
+                     "A keychain item is too large to be read back (12304 bytes sealed): it is not stored")),
+                 !stored);
+    }
+    QCOMPARE(m_service->items.size(), stored ? 3 : 0);
+    SecretServiceBackend backend;
+    KeychainService keychain(backend);
+    QVERIFY(runTask(keychain.load()).finished);
+    QCOMPARE(keychain.getToken(), stored ? std::optional<QString>(token) : std::nullopt);
 }
 
 // No token is megabytes long: such a value would go out in every request's header.

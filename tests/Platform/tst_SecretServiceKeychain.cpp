@@ -233,15 +233,17 @@ void tst_SecretServiceKeychain::lockedItemReadsAsMissing()
 // Earlier builds did the same when no keyring could be made: the user stays signed in for the run.
 void tst_SecretServiceKeychain::keyringThatCannotBeMadeKeepsItemsInMemory()
 {
-    // Making the default keyring asks for its password, and no prompt can show here.
+    // Making the default keyring asks for its password, and no prompt can show here: gnome-keyring
+    // answers its prompt as dismissed, as when the user cancels it.
     QVERIFY(callSecretService(QStringLiteral("/org/freedesktop/secrets/aliases/default"), QStringLiteral("Collection.Delete"), {}));
     LogCapture log;
     SecretServiceBackend backend;
     QCOMPARE(runTask(backend.write(kService, kKey, "jwt")).value, std::optional<int>(0));
     QVERIFY(!backend.isPersistent());
+    QVERIFY(backend.keyringNotCreated());
     QCOMPARE(backend.read(kService, kKey), std::optional<QByteArray>("jwt"));
     QCOMPARE(log.messages(QStringLiteral("Keychain")),
-             QStringList{QStringLiteral("No Secret Service is reachable: the session is kept in memory for this run only")});
+             QStringList{QStringLiteral("The default keyring was not created: the session is kept in memory for this run only")});
 }
 
 QTEST_GUILESS_MAIN(tst_SecretServiceKeychain)

@@ -23,26 +23,40 @@ QString KeychainNoticeAlert::keyringAdvice(const QString &currentDesktops)
     return tr("To keep it, install and start a keyring such as GNOME Keyring or KDE Wallet, then sign in again.");
 }
 
+std::pair<QString, QString> KeychainNoticeAlert::texts(AuthService::KeychainNotice notice, const QString &currentDesktops)
+{
+    const QString staysSignedIn = tr("You stay signed in until you quit Orvella.") + QLatin1Char(' ');
+    switch (notice) {
+    case AuthService::KeychainNotice::None:
+        break;
+    case AuthService::KeychainNotice::SignOutIncomplete:
+        return {tr("The keyring could not be cleared."),
+                tr("Your sign-in is still stored in the keyring, but it will not be used. Orvella removes it the next "
+                   "time it starts.")};
+    case AuthService::KeychainNotice::SessionNotSaved:
+        return {tr("Your sign-in can't be saved: no keyring is available"),
+                staysSignedIn + keyringAdvice(currentDesktops)};
+    case AuthService::KeychainNotice::KeyringNotCreated:
+        return {tr("Your sign-in can't be saved: the keyring was not created"),
+                staysSignedIn
+                    + tr("To create the keyring, sign out and sign in again, then choose a password for the new "
+                         "keyring when you are asked.")};
+    }
+    return {};
+}
+
 void KeychainNoticeAlert::sync()
 {
-    switch (m_auth.keychainNotice()) {
-    case AuthService::KeychainNotice::None:
-        if (m_alert) {
-            m_alert->disconnect(this);
-            m_alert->deleteLater();
-            m_alert = nullptr;
-        }
+    const AuthService::KeychainNotice notice = m_auth.keychainNotice();
+    if (notice != AuthService::KeychainNotice::None) {
+        const auto [text, details] = texts(notice, qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+        show(text, details);
         return;
-    case AuthService::KeychainNotice::SignOutIncomplete:
-        show(tr("The keyring could not be cleared."),
-             tr("Your sign-in is still stored in the keyring, but it will not be used. Orvella removes it the next "
-                "time it starts."));
-        return;
-    case AuthService::KeychainNotice::SessionNotSaved:
-        show(tr("Your sign-in can't be saved: no keyring is available"),
-             tr("You stay signed in until you quit Orvella.") + QLatin1Char(' ')
-                 + keyringAdvice(qEnvironmentVariable("XDG_CURRENT_DESKTOP")));
-        return;
+    }
+    if (m_alert) {
+        m_alert->disconnect(this);
+        m_alert->deleteLater();
+        m_alert = nullptr;
     }
 }
 

@@ -58,6 +58,7 @@ private Q_SLOTS:
     void keychainFailureLeavesUserSignedOut();
     void lockedKeychainKeepsSignedInSession();
     void sessionKeptInMemoryIsToldOnce();
+    void dismissedKeyringCreationIsToldAsSuch();
     void failedSignOutIsToldOnce();
     void continueSignedOutStopsWaitingForKeychain();
     void signOutClearsSession();
@@ -413,6 +414,13 @@ public:
     bool isPersistent() const override { return false; }
 };
 
+// The same after the user dismissed the creation of the default keyring.
+class KeychainNotCreated : public MemoryOnlyKeychain
+{
+public:
+    bool keyringNotCreated() const override { return true; }
+};
+
 } // namespace
 
 void tst_AuthService::sessionKeptInMemoryIsToldOnce()
@@ -434,6 +442,18 @@ void tst_AuthService::sessionKeptInMemoryIsToldOnce()
     QVERIFY(auth.isAuthenticated());
     QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::None);
     QCOMPARE(notices.size(), 2);
+}
+
+// Cancelling the keyring's own "Choose password for new keyring" prompt is not the absence of a
+// keyring: the notice says the keyring was not created.
+void tst_AuthService::dismissedKeyringCreationIsToldAsSuch()
+{
+    KeychainNotCreated backend;
+    KeychainService keychain(backend);
+    AuthService auth(keychain, f().network, f().browser, &f().authenticator);
+    QVERIFY(!runTask(auth.signInWithPassword(QStringLiteral("demo@orvella.dev"), QStringLiteral("orvella-demo"))).error);
+    QVERIFY(auth.isAuthenticated());
+    QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::KeyringNotCreated);
 }
 
 void tst_AuthService::failedSignOutIsToldOnce()

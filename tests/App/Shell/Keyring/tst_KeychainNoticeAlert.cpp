@@ -49,6 +49,33 @@ private Q_SLOTS:
         QCOMPARE(auth.keychainNotice(), AuthService::KeychainNotice::None);
     }
 
+    // Cancelling the keyring's own "Choose password for new keyring" prompt is not the absence of
+    // a keyring: the alert says the keyring was not created and how to create it.
+    void memoryOnlyNoticeSaysWhy_data()
+    {
+        QTest::addColumn<int>("notice");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("no keyring") << int(AuthService::KeychainNotice::SessionNotSaved)
+                                    << "Your sign-in can't be saved: no keyring is available"
+                                    << "You stay signed in until you quit Orvella. To keep it, open Passwords and Keys "
+                                       "and create a default keyring, then sign in again.";
+        QTest::newRow("creation dismissed")
+            << int(AuthService::KeychainNotice::KeyringNotCreated) << "Your sign-in can't be saved: the keyring was not created"
+            << "You stay signed in until you quit Orvella. To create the keyring, sign out and sign in again, then "
+               "choose a password for the new keyring when you are asked.";
+    }
+
+    void memoryOnlyNoticeSaysWhy()
+    {
+        QFETCH(int, notice);
+        QFETCH(QString, text);
+        QFETCH(QString, details);
+        const auto shown = KeychainNoticeAlert::texts(AuthService::KeychainNotice(notice), QStringLiteral("GNOME"));
+        QCOMPARE(shown.first, text);
+        QCOMPARE(shown.second, details);
+    }
+
     void keyringAdviceNamesTheDesktopsTool_data()
     {
         QTest::addColumn<QString>("desktops");
