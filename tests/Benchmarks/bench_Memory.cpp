@@ -123,7 +123,7 @@ int measureLoaded(const QUrl &serviceUrl)
     SessionTimelineStore store(network, 1842, QStringLiteral("generated-20000"));
     SessionTimelineView::Context context;
     context.defaults = &defaults.defaults();
-    context.windowStorage = &windowDefaults.defaults();
+    context.scene = SceneStorage(windowDefaults.defaults(), QStringLiteral("main"));
     SessionTimelineView timeline(store, state, context);
     timeline.resize(1240, 820);
     // Loaded before it is shown, as behind another tab: the view rebuilds its rows once, on show.

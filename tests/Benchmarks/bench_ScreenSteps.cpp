@@ -706,7 +706,7 @@ struct TimelineScreen
         auto *row = new QHBoxLayout(window.get());
         SessionTimelineView::Context context;
         context.defaults = &defaults;
-        context.windowStorage = &defaults;
+        context.scene = SceneStorage(defaults, QStringLiteral("main"));
         view = new SessionTimelineView(store, state, context, window.get());
         inspector = new TimelineEventInspector(QLocale(), window.get());
         row->addWidget(view, 1);

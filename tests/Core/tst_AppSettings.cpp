@@ -36,6 +36,20 @@ QList<Entry> everySetting()
             entry(timelineShowsOffsets, true),     entry(lastTeamId, qint64(77))};
 }
 
+// The keys the table declares, read from the header itself, so that a setting added there is
+// checked without this test naming it.
+QStringList declaredKeys()
+{
+    QFile header(QStringLiteral(ORVELLA_SOURCE_DIR "/OrvellaMac/Core/AppSettings.h"));
+    if (!header.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("AppSettings.h is not readable");
+    static const QRegularExpression declaration(QStringLiteral("\\bSetting<[^>]+>\\s+\\w+\\s*\\{\\s*\"([^\"]+)\""));
+    QStringList keys;
+    for (auto it = declaration.globalMatch(QString::fromUtf8(header.readAll())); it.hasNext();)
+        keys.append(it.next().captured(1));
+    return keys;
+}
+
 } // namespace AppSettingsTests
 
 using namespace AppSettingsTests;
@@ -49,6 +63,13 @@ private Q_SLOTS:
     // restart, when the settings file hands every value back as text.
     void readsDefaultAndStoredValue()
     {
+        QStringList listed;
+        for (const Entry &setting : everySetting())
+            listed.append(setting.key);
+        const QStringList declared = declaredKeys();
+        QVERIFY(!declared.isEmpty());
+        // A setting declared in the table but missing here needs its row in everySetting().
+        QCOMPARE(listed, declared);
         for (const Entry &setting : everySetting()) {
             TestDefaults store;
             QCOMPARE(setting.read(store.defaults()), setting.defaultValue);
@@ -72,6 +93,8 @@ private Q_SLOTS:
     // A key spelled out again elsewhere would drift from its declaration and its default.
     void keysAreDeclaredOnlyInTheTable()
     {
+        const QStringList keys = declaredKeys();
+        QVERIFY(!keys.isEmpty());
         QStringList elsewhere;
         QDirIterator files(QStringLiteral(ORVELLA_SOURCE_DIR "/OrvellaMac"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                            QDir::Files, QDirIterator::Subdirectories);
@@ -83,9 +106,9 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
             const QString code = QString::fromUtf8(file.readAll()).remove(comment);
-            for (const Entry &setting : everySetting()) {
-                if (code.contains(QLatin1Char('"') + setting.key + QLatin1Char('"')))
-                    elsewhere.append(path + QStringLiteral(": ") + setting.key);
+            for (const QString &key : keys) {
+                if (code.contains(QLatin1Char('"') + key + QLatin1Char('"')))
+                    elsewhere.append(path + QStringLiteral(": ") + key);
             }
         }
         QVERIFY2(elsewhere.isEmpty(), qPrintable(elsewhere.join(QLatin1Char('\n'))));

@@ -385,12 +385,7 @@ void SessionWorkspaceContent::ensureTimelineView()
         return;
     SessionTimelineView::Context context;
     context.defaults = m_context.defaults;
-    context.windowStorage = m_context.defaults;
-    context.columnsKey = m_context.columnsKey;
-    if (context.columnsKey.isEmpty()) {
-        const QString key = QStringLiteral("timeline.columns");
-        context.columnsKey = m_context.scene ? m_context.scene->storedKey(key) : key;
-    }
+    context.scene = m_context.scene;
     context.resourceUsage = m_context.resourceUsage;
     context.pause = m_context.pause;
     context.locale = m_context.locale;

@@ -46,11 +46,9 @@ struct SessionWorkspaceContext
     // The signed-in user's login, empty when there is none.
     std::function<QString()> login;
     UserDefaults *defaults = nullptr;
-    // The storage of the window that shows the workspace, where the timeline keeps its columns
-    // ("timeline.columns"); none: the one application-wide value.
+    // The storage of the window that shows the workspace, where the timeline keeps its columns;
+    // none: they are not kept.
     std::optional<SceneStorage> scene;
-    // Overrides where the timeline keeps its columns (a test's own key).
-    QString columnsKey;
     ResourceUsagePreference *resourceUsage = nullptr;
     QLocale locale;
     bool isSessionWindow = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "App/Model/SceneStorage.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "Stores/Timeline/TimelineCategory.h"
 #include "Stores/Timeline/TimelineSearchWorker.h"
@@ -47,10 +48,9 @@ class SessionTimelineView : public QWidget
 public:
     struct Context
     {
-        UserDefaults *defaults = nullptr;      // "timeline.showsOffsets", app-wide
-        UserDefaults *windowStorage = nullptr; // the columns, per window
-        // The window's own key for the columns ("windows/<window>/timeline.columns").
-        QString columnsKey = QStringLiteral("timeline.columns");
+        UserDefaults *defaults = nullptr; // "timeline.showsOffsets", app-wide
+        // The window's storage, where the columns are kept (`columnsKey`); none: not kept.
+        std::optional<SceneStorage> scene;
         ResourceUsagePreference *resourceUsage = nullptr;
         // The pause before a focused turn is scrolled to; a test injects its own clock.
         std::function<QCoro::Task<>(std::chrono::milliseconds)> pause;
@@ -64,6 +64,7 @@ public:
     };
 
     static constexpr int focusPageLimit = 20;
+    static constexpr auto columnsKey = "timeline.columns";
 
     SessionTimelineView(SessionTimelineStore &store, SessionTimelineViewState &state, Context context,
                         QWidget *parent = nullptr);

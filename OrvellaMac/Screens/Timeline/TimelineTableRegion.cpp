@@ -73,9 +73,9 @@ void TimelineTableRegion::buildTree(const SessionTimelineView::Context &context)
     // Hidden only once the widths turned the stretched last section off: a header that stretches
     // a section keeps a hidden section's width in its layout, an unlabeled gap before Duration.
     header->setSectionHidden(TimelineTreeModel::Model, true);
-    if (context.windowStorage)
-        new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *context.windowStorage,
-                              context.columnsKey);
+    if (context.scene)
+        new ColumnStateBinder(header, TimelineTreeModel::columnIds(), *context.scene,
+                              QString::fromLatin1(SessionTimelineView::columnsKey));
 
     QPointer<TimelineTableRegion> self(this);
     m_sentinel = new LoadMoreSentinel(m_tree, context.resourceUsage, [self](std::stop_token stop) -> QCoro::Task<> {

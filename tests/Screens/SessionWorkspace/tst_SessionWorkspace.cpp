@@ -363,10 +363,10 @@ private Q_SLOTS:
         QTreeView *tree = content->timelineView()->tree();
         tree->header()->moveSection(tree->header()->visualIndex(5), 1);
         // In the storage of the window the workspace was given, whatever its widget is named.
-        const QString key = SceneStorage(m_defaults->defaults(), QStringLiteral("main")).storedKey(QStringLiteral("timeline.columns"));
+        const QString key = SceneStorage(m_defaults->defaults(), QStringLiteral("main")).storedKey(QString::fromLatin1(SessionTimelineView::columnsKey));
         QCOMPARE(key, QStringLiteral("windows/main/timeline.columns"));
         QTRY_VERIFY(m_defaults->defaults().contains(key));
-        QVERIFY(!m_defaults->defaults().contains(QStringLiteral("timeline.columns")));
+        QVERIFY(!m_defaults->defaults().contains(QString::fromLatin1(SessionTimelineView::columnsKey)));
         QVERIFY(FocusedValues::of(m_view.get())->refreshAction().has_value());
     }
 

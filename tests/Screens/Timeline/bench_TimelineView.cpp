@@ -47,7 +47,7 @@ struct Timeline
         store = std::make_unique<SessionTimelineStore>(*network, 1842, sessionId);
         SessionTimelineView::Context context;
         context.defaults = &defaults.defaults();
-        context.windowStorage = &windowDefaults.defaults();
+        context.scene = SceneStorage(windowDefaults.defaults(), QStringLiteral("main"));
         view = std::make_unique<SessionTimelineView>(*store, state, context);
         view->resize(1240, 820);
         TestSupport::runTask(store->events().loadIfNeeded());

@@ -173,7 +173,7 @@ private:
             m_store = std::make_unique<SessionTimelineStore>(*m_network, kUserId, sessionId);
         SessionTimelineView::Context context;
         context.defaults = &m_defaults->defaults();
-        context.windowStorage = &m_window->defaults();
+        context.scene = SceneStorage(m_window->defaults(), QStringLiteral("main"));
         context.locale = QLocale(QLocale::English, QLocale::UnitedStates);
         context.pause = [this](std::chrono::milliseconds d) { return pause(d); };
         if (!m_searchOnPool)
@@ -287,8 +287,10 @@ private Q_SLOTS:
                  (QStringList{"Time", "Event", "Summary", "Duration", "Tokens", "Cost", "Status"}));
         m_view->tree()->header()->moveSection(TimelineTreeModel::Status, 0);
         // The layout is written once the event loop is idle (the fitted widths may have written it before).
-        QTRY_VERIFY(m_window->defaults().stringValue(QStringLiteral("timeline.columns")).indexOf(QStringLiteral("status"))
-                    < m_window->defaults().stringValue(QStringLiteral("timeline.columns")).indexOf(QStringLiteral("\"time\"")));
+        const QString key = SceneStorage(m_window->defaults(), QStringLiteral("main"))
+                                .storedKey(QString::fromLatin1(SessionTimelineView::columnsKey));
+        QTRY_VERIFY(m_window->defaults().stringValue(key).indexOf(QStringLiteral("status"))
+                    < m_window->defaults().stringValue(key).indexOf(QStringLiteral("\"time\"")));
 
         m_view.reset();
         makeView(kLongSession);
