@@ -6,7 +6,7 @@
 // child order. The kinds differ only in how many columns they choose and in their width when
 // none is proposed: BalancedGridLayout uses 4, 2 or 1 column (never 3, so four or eight figures
 // never break into rows of three); EqualRowsGridLayout uses as many columns as the minimum width
-// allows; InsightsMetricRowLayout (its own header) one row or two columns.
+// allows.
 class EqualCellGridLayout : public LayoutAlgorithm
 {
 public:

@@ -14,9 +14,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/Formatters.h
   ${CMAKE_CURRENT_LIST_DIR}/FormattersLocale.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ColorDot.cpp ${CMAKE_CURRENT_LIST_DIR}/ColorDot.h
-  ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetric.h
   ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsSkeleton.h
-  ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.cpp ${CMAKE_CURRENT_LIST_DIR}/InsightsMetricRowLayout.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaGaugeModel.h
   ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.cpp ${CMAKE_CURRENT_LIST_DIR}/QuotaViews.h
   ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.cpp ${CMAKE_CURRENT_LIST_DIR}/SetupLogConsole.h

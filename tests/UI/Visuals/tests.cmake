@@ -11,7 +11,6 @@ orvella_add_test(tst_DonutChart SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DonutChart
 orvella_add_test(tst_ContributionHeatmap SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ContributionHeatmap.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_QuotaGauge SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_QuotaGauge.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_Badges SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Badges.cpp LIBS orvella_ui LABEL UI BATCH ui)
-orvella_add_test(tst_InsightsMetricRowLayout SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_InsightsMetricRowLayout.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_ErrorMessages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_ErrorMessages.cpp LIBS orvella_core LABEL UI BATCH ui)
 orvella_add_test(tst_SmallCharts SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SmallCharts.cpp LIBS orvella_ui LABEL UI BATCH ui)
 orvella_add_test(tst_SymbolPainter SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SymbolPainter.cpp LIBS orvella_ui LABEL UI BATCH ui

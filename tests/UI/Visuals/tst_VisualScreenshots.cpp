@@ -7,7 +7,6 @@
 #include "UI/Charts/HourlyActivityChart.h"
 #include "UI/Charts/SmallCharts.h"
 #include "UI/CodeBlock.h"
-#include "UI/InsightsMetric.h"
 #include "UI/InsightsSkeleton.h"
 #include "UI/QuotaViews.h"
 #include "UI/UserAvatarView.h"
@@ -227,15 +226,10 @@ QWidget *badges()
     row4->addWidget(new AiModelLabel(QStringLiteral("anthropic/claude-opus-4"), 14, false));
     row4->addWidget(new AiModelLabel(QStringLiteral("deepseek-r1"), 14, true));
     row4->addWidget(new AiModelLabel(QString(), 14, false));
-    auto *metrics = new InsightsMetricRow(110);
-    metrics->addMetric(new InsightsMetric(QStringLiteral("Coding time"), QStringLiteral("12h 5m"), true, VisualColors::emerald()));
-    metrics->addMetric(new InsightsMetric(QStringLiteral("Sessions"), QStringLiteral("48"), false, VisualColors::accent()));
-    metrics->addMetric(new InsightsMetric(QStringLiteral("Tokens"), QStringLiteral("1.2M"), false, VisualColors::accent()));
     layout->addLayout(row1);
     layout->addLayout(row2);
     layout->addLayout(row3);
     layout->addLayout(row4);
-    layout->addWidget(metrics);
     panel->resize(620, 300);
     return panel;
 }
