@@ -1,5 +1,5 @@
-#include <QDirIterator>
-#include <QFile>
+#include "SourceFiles.h"
+
 #include <QRegularExpression>
 #include <QTest>
 
@@ -54,25 +54,18 @@ private Q_SLOTS:
     void noMemberIsReturnedBare()
     {
         QFETCH(QString, folder);
+        // This file names the pattern in its own table.
+        const QList<SourceFiles::File> files =
+            SourceFiles::read(QStringLiteral(ORVELLA_SOURCE_DIR "/") + folder, QStringLiteral("/tst_CoroutineReturns.cpp"));
+        QVERIFY2(!files.isEmpty(), qPrintable(folder));
         QStringList found;
-        int files = 0;
-        QDirIterator it(QStringLiteral(ORVELLA_SOURCE_DIR "/") + folder, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            // This file names the pattern in its own table.
-            if (path.endsWith(QStringLiteral("/tst_CoroutineReturns.cpp")))
-                continue;
-            QFile file(path);
-            QVERIFY2(file.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(path));
-            ++files;
-            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        for (const SourceFiles::File &file : files) {
+            const QStringList lines = file.text.split(QLatin1Char('\n'));
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (memberReturn().match(lines.at(i)).hasMatch())
-                    found.append(QStringLiteral("%1:%2: %3").arg(path).arg(i + 1).arg(lines.at(i).trimmed()));
+                    found.append(QStringLiteral("%1:%2: %3").arg(file.path).arg(i + 1).arg(lines.at(i).trimmed()));
             }
         }
-        QVERIFY2(files > 0, qPrintable(folder));
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

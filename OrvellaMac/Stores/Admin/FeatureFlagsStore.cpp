@@ -118,25 +118,28 @@ QCoro::Task<bool> FeatureFlagsStore::save(FeatureFlagDraft draft)
             co_await loader.create(std::move(input), stop);
         }
     };
-    co_return co_await m_save.run(std::move(send), m_stop.get_token(), [this] { return reload(); });
+    QCoro::Task<bool> saving = m_save.run(std::move(send), m_stop.get_token(), [this] { return reload(); });
+    co_return co_await std::move(saving);
 }
 
 QCoro::Task<> FeatureFlagsStore::setEnabled(FeatureFlagItem item, bool enabled)
 {
-    co_await changeRow(
+    QCoro::Task<> changing = changeRow(
         item, [enabled](FeatureFlagItem &row) { row.enabled = enabled; },
         [id = item.id, enabled](const FeatureFlagsLoader &loader, std::stop_token stop) {
             return loader.setEnabled(id, enabled, std::move(stop));
         });
+    co_await std::move(changing);
 }
 
 QCoro::Task<> FeatureFlagsStore::setArchived(FeatureFlagItem item, bool archived)
 {
-    co_await changeRow(
+    QCoro::Task<> changing = changeRow(
         item, [archived](FeatureFlagItem &row) { row.archived = archived; },
         [id = item.id, archived](const FeatureFlagsLoader &loader, std::stop_token stop) {
             return loader.setArchived(id, archived, std::move(stop));
         });
+    co_await std::move(changing);
 }
 
 QCoro::Task<> FeatureFlagsStore::changeRow(FeatureFlagItem item, std::function<void(FeatureFlagItem &)> edit,

@@ -44,11 +44,12 @@ HostsStore::~HostsStore()
 
 QCoro::Task<> HostsStore::deleteHosts(QList<qint64> ids)
 {
-    co_await MutationBatch::run(
+    QCoro::Task<> deleting = MutationBatch::run(
         m_deletions, std::move(ids), m_stop.get_token(),
         MutationBatch::sendMutation<OrvellaAPI::DeleteHostMutation>(m_client),
         // The list shows what the service still has, also after a failure.
         [this] { return m_devices->refresh(); }, {lcHostsStore, "Deleted host", "delete host"});
+    co_await std::move(deleting);
 }
 
 #include "moc_HostsStore.cpp"

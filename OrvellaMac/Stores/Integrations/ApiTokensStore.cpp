@@ -105,10 +105,11 @@ QCoro::Task<QString> ApiTokensStore::create(QString name, QString description, i
 
 QCoro::Task<> ApiTokensStore::revoke(ApiTokenItem token)
 {
-    co_await MutationBatch::runOne(
+    QCoro::Task<bool> revoking = MutationBatch::runOne(
         m_revocations, token.id, m_stop.get_token(),
         MutationBatch::sendMutation<OrvellaAPI::RevokeOpenTokenMutation>(m_client),
         [this] { return m_tokens->refresh(); }, lcApiTokensStore, "revoke token");
+    co_await std::move(revoking);
 }
 
 #include "moc_ApiTokensStore.cpp"

@@ -126,15 +126,16 @@ QCoro::Task<> WebhooksStore::create(WebhookDraft draft)
 
 QCoro::Task<> WebhooksStore::toggle(qint64 webhookId)
 {
-    co_await MutationBatch::runOne(
+    QCoro::Task<bool> toggling = MutationBatch::runOne(
         m_toggles, webhookId, m_stop.get_token(),
         [loader = m_loader](qint64 id, std::stop_token stop) { return loader.toggleWebhook(int32OrThrow(id), stop); },
         [this, webhookId] { return refreshAfterToggle(webhookId); }, lcWebhooksStore, "toggle webhook");
+    co_await std::move(toggling);
 }
 
 QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
 {
-    co_return co_await MutationBatch::runOne(
+    QCoro::Task<bool> deleting = MutationBatch::runOne(
         m_deletions, webhookId, m_stop.get_token(),
         [loader = m_loader](qint64 id, std::stop_token stop) { return loader.deleteWebhook(int32OrThrow(id), stop); },
         [this, webhookId] {
@@ -146,6 +147,7 @@ QCoro::Task<bool> WebhooksStore::deleteWebhook(qint64 webhookId)
             return m_webhooks->refresh();
         },
         lcWebhooksStore, "delete webhook");
+    co_return co_await std::move(deleting);
 }
 
 QCoro::Task<> WebhooksStore::refreshAfterToggle(qint64 webhookId)

@@ -174,10 +174,11 @@ QCoro::Task<> LinkedAccountsStore::renamePasskey(PasskeyItem passkey, QString na
 
 QCoro::Task<> LinkedAccountsStore::deletePasskey(PasskeyItem passkey)
 {
-    co_await MutationBatch::runOne(
+    QCoro::Task<bool> deleting = MutationBatch::runOne(
         m_changes, passkey.id, m_stop.get_token(),
         MutationBatch::sendMutation<OrvellaAPI::DeletePasskeyMutation>(m_client),
         [this] { return m_account->refresh(); }, lcLinkedAccountsStore, "delete passkey");
+    co_await std::move(deleting);
 }
 
 QCoro::Task<> LinkedAccountsStore::changePassword(std::optional<QString> currentPassword, QString newPassword)

@@ -126,12 +126,16 @@ QCoro::Task<RankingData> RankingLoader::fetch(RankingCategory category, FetchPol
         const auto data = co_await m_client.fetch(FetchCCTimeRankingQuery{firstPage}, policy, stop);
         co_return RankingData{RankingData::CCRanking{userRows(data.ccRanking().timeRanking().edges(), nowSeconds)}};
     }
-    case RankingCategory::tokens:
-        co_return co_await fetchDualBoards<FetchCCTokenRankingQuery>(
+    case RankingCategory::tokens: {
+        QCoro::Task<RankingData> boards = fetchDualBoards<FetchCCTokenRankingQuery>(
             m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.tokenRanking(); });
-    case RankingCategory::cost:
-        co_return co_await fetchDualBoards<FetchCCCostRankingQuery>(
+        co_return co_await std::move(boards);
+    }
+    case RankingCategory::cost: {
+        QCoro::Task<RankingData> boards = fetchDualBoards<FetchCCCostRankingQuery>(
             m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.costRanking(); });
+        co_return co_await std::move(boards);
+    }
     case RankingCategory::aiUsage: {
         const auto data = co_await m_client.fetch(FetchAIUsageRankingQuery{firstPage}, policy, stop);
         RankingData::AIUsageRanking ranking;

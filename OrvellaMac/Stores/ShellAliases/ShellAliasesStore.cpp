@@ -66,11 +66,12 @@ QList<qint64> ShellAliasesStore::disableBatch(const QList<qint64> &ids) const
 
 QCoro::Task<> ShellAliasesStore::disable(QList<qint64> ids)
 {
-    co_await MutationBatch::run(
+    QCoro::Task<> disabling = MutationBatch::run(
         m_disables, disableBatch(ids), m_stop.get_token(),
         MutationBatch::sendMutation<OrvellaAPI::DisableShellAliasMutation>(m_client),
         // An alias reads as inactive only once the service says so.
         [this] { return m_aliases->refresh(); }, {lcShellAliasesStore, "Disabled alias", "disable alias"});
+    co_await std::move(disabling);
 }
 
 #include "moc_ShellAliasesStore.cpp"
