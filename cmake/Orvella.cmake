@@ -72,6 +72,7 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/UnitySkip.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/MocIncludes.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ScreenRegistrations.cmake)
 
 set(ORVELLA_SOURCE_ROOT ${CMAKE_SOURCE_DIR}/OrvellaMac)
 set(ORVELLA_INSTALL_PRIVATE_LIBDIR ${CMAKE_INSTALL_LIBDIR}/orvella-desktop)
@@ -159,13 +160,19 @@ endfunction()
 # Its folders are published under their path from OrvellaMac/ ("Stores/Commands/X.h") through
 # an include root of its own. Only libraries marked WIDGETS may link Qt6::Widgets. INTERFACE
 # makes a library of headers alone. The application links a screen library once the detail
-# column builds its screen (App/Shell/Hosts/CMakeLists.txt lists them), not before.
+# column builds its screen: the build links every folder with a <Feature>Registration.h
+# (cmake/ScreenRegistrations.cmake).
 function(orvella_add_library name)
   cmake_parse_arguments(ARG "WIDGETS;INTERFACE" "" "FOLDERS;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_FOLDERS)
     set(ARG_FOLDERS .)
   endif()
   set(root ${ORVELLA_INCLUDE_ROOTS}/${name})
+  # The library that builds a folder, for the generated lists of what screen folders register.
+  get_property(folder_library GLOBAL PROPERTY ORVELLA_LIBRARY_OF_${CMAKE_CURRENT_SOURCE_DIR})
+  if(NOT folder_library AND ARG_FOLDERS STREQUAL ".")
+    set_property(GLOBAL PROPERTY ORVELLA_LIBRARY_OF_${CMAKE_CURRENT_SOURCE_DIR} ${name})
+  endif()
   foreach(folder ${ARG_FOLDERS})
     get_filename_component(source_dir ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ABSOLUTE)
     file(RELATIVE_PATH relative ${ORVELLA_SOURCE_ROOT} ${source_dir})

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "App/Model/SceneStorage.h"
-#include "App/Navigation/MacSidebarItem.h"
+#include "Stores/Navigation/SidebarItemInfo.h"
 
 #include <QList>
 #include <QString>
@@ -25,9 +25,11 @@ struct ScreenContext
 };
 
 // One screen a feature offers the main window's detail column, stated in the feature's own
-// folder (`<Feature>Screens::registrations()`): the root screen of a sidebar item, or the screen
-// of a route pushed above one, named by the route's case ("command", "project"). The window's
-// detail host collects every feature's and owns the screens they make.
+// folder (`<Feature>Screens::registrations()` in <Feature>Registration.h): the root screen of a
+// sidebar item (whose title, symbol, section, key, web page and links the folder's
+// <Feature>SidebarItems.h states), or the screen of a route pushed above one, named by the
+// route's case ("command", "project"). The build lists every folder's registrations for the
+// window's detail host, which owns the screens they make.
 struct ScreenRegistration
 {
     using MakeRoot = std::function<QWidget *(const ScreenContext &)>;

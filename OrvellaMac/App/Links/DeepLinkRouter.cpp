@@ -1,6 +1,7 @@
 #include "DeepLinkRouter.h"
 
 #include "Core/Logging.h"
+#include "Stores/Navigation/SidebarItemTable.h"
 #include "Stores/ReportPeriod.h"
 
 #include <QLoggingCategory>
@@ -139,21 +140,19 @@ std::optional<DeepLinkDestination> userDestination(const QStringList &rest)
         return std::nullopt;
     const QString first = rest.first();
     const QStringList tail = rest.mid(1);
-    if (first == QLatin1String("overview") || first == QLatin1String("timeline") || first == QLatin1String("wrapped"))
-        return D::of(K::overview);
     if (first == QLatin1String("coding-agent"))
         return agentDestination(tail);
-    if (first == QLatin1String("coding-activity") || first == QLatin1String("activity"))
-        return D::of(K::activity);
     if (first == QLatin1String("commands")) {
         if (const auto id = tail.isEmpty() ? std::nullopt : parseNumber(tail.first()))
             return D::commandDetail(*id);
-        return D::of(K::commands);
     }
     if (first == QLatin1String("settings"))
         return settingsDestination(tail);
     if (first == QLatin1String("report"))
         return reportDestination(tail);
+    // The pages of the sidebar's items, as their screen folders declare them.
+    if (const auto kind = SidebarItemTable::linkDestination(rest))
+        return D::of(*kind);
     qCCritical(lcDeepLinkRouter, "Unknown user route: %s", qUtf8Printable(Log::priv(rest.join(QLatin1Char('/')))));
     return std::nullopt;
 }
@@ -176,24 +175,21 @@ DeepLinkDestination settingsDestination(const QStringList &rest)
 {
     if (rest.isEmpty())
         return D::of(K::profile);
+    // The settings pages that are no sidebar item's: the Settings window's panes and the
+    // account's own pages.
     static const QList<std::pair<QLatin1String, K>> simple{
-        {QLatin1String("profile"), K::profileDetail},    {QLatin1String("preference"), K::preferences},
-        {QLatin1String("accounts"), K::linkedAccounts},  {QLatin1String("audit-log"), K::auditLog},
-        {QLatin1String("notifications"), K::notifications}, {QLatin1String("devices"), K::devices},
-        {QLatin1String("mobile"), K::mobileDevices},     {QLatin1String("dotfiles"), K::dotfiles},
-        {QLatin1String("ai-usage"), K::aiUsage},         {QLatin1String("credits"), K::aiUsage},
-        {QLatin1String("ccusage"), K::agent},            {QLatin1String("ccusagev2"), K::agent},
-        {QLatin1String("prompts"), K::prompts},          {QLatin1String("shell-aliases"), K::shellAliases},
-        {QLatin1String("badges"), K::badges},            {QLatin1String("downloads"), K::downloads},
-        {QLatin1String("virtual-invoices"), K::virtualInvoices}, {QLatin1String("subscriptions"), K::plans},
-        {QLatin1String("open-token"), K::apiTokens},     {QLatin1String("teams"), K::teams},
+        {QLatin1String("preference"), K::preferences},   {QLatin1String("accounts"), K::linkedAccounts},
+        {QLatin1String("audit-log"), K::auditLog},       {QLatin1String("mobile"), K::mobileDevices},
+        {QLatin1String("subscriptions"), K::plans},      {QLatin1String("open-token"), K::apiTokens},
         {QLatin1String("team-invitations"), K::teamInvitations}};
     const QString first = rest.first();
     const auto second = rest.size() >= 2 ? parseNumber(rest.at(1)) : std::nullopt;
-    if (first == QLatin1String("ai-query-history"))
-        return second ? D::aiQueryHistoryDetail(*second) : D::of(K::aiQueryHistory);
+    if (first == QLatin1String("ai-query-history") && second)
+        return D::aiQueryHistoryDetail(*second);
     if (first == QLatin1String("webhooks"))
         return second ? D::webhookDetail(*second) : D::of(K::webhooks);
+    if (const auto kind = SidebarItemTable::linkDestination(QStringList{QStringLiteral("settings")} + rest))
+        return D::of(*kind);
     for (const auto &[name, kind] : simple) {
         if (first == name)
             return D::of(kind);

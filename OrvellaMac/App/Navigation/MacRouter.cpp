@@ -2,6 +2,7 @@
 
 #include "Core/Narrowing.h"
 #include "Core/PropertyChange.h"
+#include "Stores/Navigation/SidebarItemTable.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -104,39 +105,45 @@ std::optional<SettingsTarget> MacRouter::apply(const DeepLinkDestination &d)
     using K = DeepLinkDestination::Kind;
     using I = MacSidebarItem;
     switch (d.kind) {
-    case K::overview: navigate(I::overview); break;
-    case K::agent: navigate(I::codingAgent); break;
-    case K::activity: navigate(I::codingActivity); break;
-    case K::commands: navigate(I::commands); break;
-    case K::profile:
-    case K::profileDetail: navigate(I::account); break;
+    // Shown by the item whose links name them (its screen folder's sidebar items).
+    case K::overview:
+    case K::agent:
+    case K::activity:
+    case K::commands:
+    case K::profileDetail:
+    case K::notifications:
+    case K::devices:
+    case K::dotfiles:
+    case K::aiUsage:
+    case K::aiQueryHistory:
+    case K::prompts:
+    case K::shellAliases:
+    case K::badges:
+    case K::downloads:
+    case K::virtualInvoices:
+    case K::teams:
+        if (const auto item = SidebarItemTable::itemShowing(d.kind))
+            navigate(*item);
+        else
+            qCWarning(lcMacRouter, "No sidebar item shows %s", qUtf8Printable(d.caseName()));
+        break;
+    case K::profile: navigate(I::account); break;
     case K::agentSession: navigate(I::sessions, {MacRoute::session(d.text)}); break;
     case K::agentProject: navigate(I::projects, {MacRoute::project(d.text)}); break;
-    case K::agentPrompts:
-    case K::prompts: navigate(I::prompts); break;
+    case K::agentPrompts: navigate(I::prompts); break;
     case K::agentSessions: navigate(I::sessions); break;
     case K::agentProjects: navigate(I::projects); break;
     case K::commandDetail: navigate(I::commands, {MacRoute::command(d.number)}); break;
     case K::preferences: return SettingsTarget{SettingsPane::preferences, std::nullopt};
     case K::linkedAccounts: return SettingsTarget{SettingsPane::account, std::nullopt};
     case K::auditLog: navigate(I::account, {MacRoute::auditLog()}); break;
-    case K::notifications: navigate(I::notifications); break;
     case K::apiTokens:
     case K::webhooks: return SettingsTarget{SettingsPane::integrations, std::nullopt};
     case K::webhookDetail: return SettingsTarget{SettingsPane::integrations, d.number};
-    case K::devices: navigate(I::devices); break;
     case K::mobileDevices: return SettingsTarget{SettingsPane::notifications, std::nullopt};
-    case K::dotfiles: navigate(I::dotfiles); break;
-    case K::aiUsage: navigate(I::aiUsage); break;
-    case K::aiQueryHistory: navigate(I::aiQueryHistory); break;
     case K::aiQueryHistoryDetail: navigate(I::aiQueryHistory, {MacRoute::aiQueryDetail(d.number)}); break;
-    case K::shellAliases: navigate(I::shellAliases); break;
-    case K::badges: navigate(I::badges); break;
     case K::plans: navigate(I::account, {MacRoute::plans()}); break;
-    case K::downloads: navigate(I::downloads); break;
-    case K::virtualInvoices: navigate(I::virtualInvoices); break;
     case K::settings: return SettingsTarget{SettingsPane::general, std::nullopt};
-    case K::teams: navigate(I::team); break;
     case K::teamDetail:
         setSelectedTeamId(d.number);
         navigate(I::team);

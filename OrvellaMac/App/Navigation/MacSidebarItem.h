@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Stores/Navigation/SidebarItemInfo.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -8,17 +10,8 @@
 
 struct ReportPeriod;
 
-// The top-level screens of the main window's sidebar, in sidebar order, with their fixed
-// titles, symbols, sections, Go-menu keys and pages on the web site. Stored as the raw value
-// (the case name).
-enum class MacSidebarItem {
-    overview, codingAgent, sessions, projects, prompts, codingActivity, commands, reports, ranking,
-    team, notifications, aiUsage, aiQueryHistory, shellAliases, dotfiles, devices, badges,
-    downloads, virtualInvoices, siteConfiguration, featureFlags, account
-};
-
-enum class MacSidebarSection { top, codingAgent, activity, community, library, admin, footer };
-
+// The fixed properties of the main window's sidebar items and sections, as their screen folders
+// declare them (Stores/Navigation/SidebarItemTable). Stored as the raw value (the case name).
 namespace MacSidebarItems {
 
 QList<MacSidebarItem> all();

@@ -1,24 +1,16 @@
 #include "DeepLinkDestination.h"
 
+#include "SidebarItemTableData.h"
+
 #include "Core/Logging.h"
 
 #include <QHashFunctions>
 
-#include <array>
 #include <functional>
 
 namespace {
 
 using K = DeepLinkDestination::Kind;
-
-constexpr std::array<const char *, 40> caseNames{
-    "overview", "agent", "activity", "commands", "profile", "agentSession", "agentProject",
-    "agentPrompts", "agentSessions", "agentProjects", "commandDetail", "profileDetail",
-    "preferences", "linkedAccounts", "auditLog", "notifications", "apiTokens", "webhooks",
-    "webhookDetail", "devices", "mobileDevices", "dotfiles", "aiUsage", "aiQueryHistory",
-    "aiQueryHistoryDetail", "prompts", "shellAliases", "badges", "plans", "downloads",
-    "virtualInvoices", "settings", "teams", "teamDetail", "teamInvitations", "teamInvite",
-    "weeklyReport", "monthlyReport", "ranking", "publicProfile"};
 
 QString quoted(const QString &text)
 {
@@ -50,9 +42,18 @@ QString withPayload(const QString &caseName, const QString &payload)
 
 } // namespace
 
+QList<DeepLinkDestination::Kind> DeepLinkDestination::allKinds()
+{
+    QList<Kind> kinds;
+    for (const auto &c : SidebarItemTableData::kindCases)
+        kinds.append(c.value);
+    return kinds;
+}
+
+// The generated case table is in declaration order, made from the enum itself.
 QString DeepLinkDestination::caseName() const
 {
-    return QString::fromLatin1(caseNames[size_t(kind)]);
+    return QString::fromLatin1(SidebarItemTableData::kindCases[std::size_t(kind)].name);
 }
 
 QString DeepLinkDestination::description() const

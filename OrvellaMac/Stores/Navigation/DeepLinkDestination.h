@@ -2,11 +2,13 @@
 
 #include "Stores/Rankings/RankingCategory.h"
 
+#include <QList>
 #include <QString>
 
 // A place inside the application that a link points at. Equal when the same case with equal
 // payload; fields a case does not carry keep their defaults, so plain field equality is case
-// and payload equality.
+// and payload equality. The kind is closed: its raw value is the case name, read from this
+// declaration by the build.
 struct DeepLinkDestination
 {
     enum class Kind {
@@ -36,6 +38,9 @@ struct DeepLinkDestination
     static DeepLinkDestination weeklyReport(qint64 year, qint64 week) { return {Kind::weeklyReport, {}, year, week, RankingCategory::commands}; }
     static DeepLinkDestination monthlyReport(qint64 year, qint64 month) { return {Kind::monthlyReport, {}, year, month, RankingCategory::commands}; }
     static DeepLinkDestination ranking(RankingCategory category) { return {Kind::ranking, {}, 0, 0, category}; }
+
+    // Every case, in declaration order.
+    static QList<Kind> allKinds();
 
     QString caseName() const;
     // The case name with its labelled payload, as in "commandDetail(commandId: 42)".

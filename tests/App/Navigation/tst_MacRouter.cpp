@@ -1,5 +1,6 @@
 #include "App/Navigation/MacRouter.h"
 
+#include <QMap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -54,13 +55,23 @@ void tst_MacRouter::openEveryDestination_data()
     QTest::addColumn<QString>("sheet");      // sheet id, or empty
     QTest::addColumn<QString>("settings");   // "pane[:webhook]", or empty
 
+    struct Expected
+    {
+        D destination;
+        QString selection;
+        QString path;
+        QString sheet;
+        QString settings;
+    };
+    QMap<K, Expected> expected;
     const QString none = QStringLiteral("[]");
     // The router starts on `badges` with no sheet; rows that only yield a Settings target
     // leave it there.
-    auto row = [](const char *name, const D &d, const char *selection, const QString &path,
-                  const char *sheet = "", const char *settings = "") {
-        QTest::newRow(name) << d << QString::fromLatin1(selection) << path << QString::fromLatin1(sheet)
-                            << QString::fromLatin1(settings);
+    auto row = [&expected](const char *name, const D &d, const char *selection, const QString &path,
+                           const char *sheet = "", const char *settings = "") {
+        QVERIFY2(d.caseName() == QLatin1String(name), name);
+        expected.insert(d.kind, {d, QString::fromLatin1(selection), path, QString::fromLatin1(sheet),
+                                 QString::fromLatin1(settings)});
     };
     row("overview", D::of(K::overview), "overview", none);
     row("agent", D::of(K::agent), "codingAgent", none);
@@ -104,6 +115,15 @@ void tst_MacRouter::openEveryDestination_data()
     row("ranking", D::ranking(RankingCategory::teamCost), "ranking", none);
     row("publicProfile", D::publicProfile(QStringLiteral("ada")), "badges",
         QStringLiteral(R"([{"billing":{}}])"), "publicProfile-ada");
+
+    // Every case of the destination, each with what opening it does.
+    for (K kind : DeepLinkDestination::allKinds()) {
+        const QString name = D::of(kind).caseName();
+        QVERIFY2(expected.contains(kind), qPrintable(QStringLiteral("no expected outcome for ") + name));
+        const Expected &e = expected.value(kind);
+        QTest::newRow(qPrintable(name)) << e.destination << e.selection << e.path << e.sheet << e.settings;
+    }
+    QCOMPARE(expected.size(), DeepLinkDestination::allKinds().size());
 }
 
 void tst_MacRouter::openEveryDestination()

@@ -5,27 +5,6 @@
 #include "App/Model/MacAppModel.h"
 #include "App/Model/MacEnvironment.h"
 #include "App/Navigation/MacRoute.h"
-#include "Screens/Admin/AdminRegistration.h"
-#include "Screens/AiHistory/AiHistoryRegistration.h"
-#include "Screens/AiUsage/AiUsageRegistration.h"
-#include "Screens/Billing/BillingRegistration.h"
-#include "Screens/CodingAgent/CodingAgentRegistration.h"
-#include "Screens/Commands/CommandsRegistration.h"
-#include "Screens/Devices/DevicesRegistration.h"
-#include "Screens/Dotfiles/DotfilesRegistration.h"
-#include "Screens/Downloads/DownloadsRegistration.h"
-#include "Screens/Invoices/InvoicesRegistration.h"
-#include "Screens/Notifications/NotificationsRegistration.h"
-#include "Screens/Overview/OverviewRegistration.h"
-#include "Screens/Profiles/ProfilesRegistration.h"
-#include "Screens/Projects/ProjectsRegistration.h"
-#include "Screens/Prompts/PromptsRegistration.h"
-#include "Screens/Rankings/RankingsRegistration.h"
-#include "Screens/Reports/ReportsRegistration.h"
-#include "Screens/SecurityLog/SecurityLogRegistration.h"
-#include "Screens/Sessions/SessionsRegistration.h"
-#include "Screens/ShellAliases/ShellAliasesRegistration.h"
-#include "Screens/Teams/TeamsRegistration.h"
 
 #include <QWidget>
 
@@ -50,28 +29,7 @@ ScreenRegistration sessionRoute()
 
 ScreenRegistrations registrations()
 {
-    ScreenRegistrations all;
-    all += ActivityScreens::registrations();
-    all += AdminScreens::registrations();
-    all += AiHistoryScreens::registrations();
-    all += AiUsageScreens::registrations();
-    all += BillingScreens::registrations();
-    all += CodingAgentScreens::registrations();
-    all += CommandsScreens::registrations();
-    all += DevicesScreens::registrations();
-    all += DotfilesScreens::registrations();
-    all += DownloadsScreens::registrations();
-    all += InvoicesScreens::registrations();
-    all += NotificationsScreens::registrations();
-    all += ProfileScreens::registrations();
-    all += ProjectsScreens::registrations();
-    all += PromptsScreens::registrations();
-    all += RankingScreens::registrations();
-    all += ReportsScreens::registrations();
-    all += SecurityLogScreens::registrations();
-    all += SessionsScreens::registrations();
-    all += ShellAliasesScreens::registrations();
-    all += TeamScreens::registrations();
+    ScreenRegistrations all = featureRegistrations();
     all += sessionRoute();
     return all;
 }
