@@ -10,6 +10,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <cmath>
+
 ClampedLabel::ClampedLabel(const QString &text, QWidget *parent)
     : QLabel(text, parent)
 {
@@ -95,10 +97,18 @@ int ClampedLabel::textHeight(int lines) const
            + margins.bottom();
 }
 
+int ClampedLabel::lineWidth() const
+{
+    // Rounded up: eliding compares the text's exact width with the room, and QFontMetrics rounds
+    // to the nearest pixel, which leaves a text with a fractional width (a glyph from a fallback
+    // font, a Hangul syllable) just short of its room and cut to an ellipsis.
+    return int(std::ceil(QFontMetricsF(font()).horizontalAdvance(text())));
+}
+
 QSize ClampedLabel::sizeHint() const
 {
     const QMargins margins = contentsMargins();
-    return QSize(fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right(), textHeight(1));
+    return QSize(lineWidth() + margins.left() + margins.right(), textHeight(1));
 }
 
 QSize ClampedLabel::minimumSizeHint() const

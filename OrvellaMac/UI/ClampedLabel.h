@@ -54,6 +54,7 @@ protected:
 
 private:
     int textHeight(int lines) const;
+    int lineWidth() const;
 
     int m_maximumLines = 1;
     int m_shownLineCount = 1;

@@ -13,6 +13,8 @@ class tst_ClampedLabel : public QObject
 private Q_SLOTS:
     void cutsWhereItsModeAndLinesSay_data();
     void cutsWhereItsModeAndLinesSay();
+    void wholeAtItsSizeHint_data();
+    void wholeAtItsSizeHint();
     void toolTipShowsTheWholeTextWhenCut_data();
     void toolTipShowsTheWholeTextWhenCut();
     void linkReportsClicksAndKeys_data();
@@ -78,6 +80,35 @@ void tst_ClampedLabel::cutsWhereItsModeAndLinesSay()
     const int drawn = int(shown.size());
     QCOMPARE(label.heightForWidth(width) > 0 ? label.heightForWidth(width) : label.sizeHint().height(),
              drawn * metrics.height() + (drawn - 1) * std::max(0, metrics.lineSpacing() - metrics.height()));
+}
+
+void tst_ClampedLabel::wholeAtItsSizeHint_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("latin") << QStringLiteral("Showing the newest 100 of 250 aliases") << false;
+    QTest::newRow("size") << QStringLiteral("32 KB") << false;
+    // The arrow comes from a fallback font, whose advance is a fraction of a pixel.
+    QTest::newRow("fallback glyph") << QStringLiteral("Sorted by Start Time \u2193") << false;
+    QTest::newRow("hangul") << QStringLiteral("3\uAC1C \uC0AC\uC6A9 \uC911") << false;
+    QTest::newRow("han") << QStringLiteral("\u201C\u6D3B\u8DC3\u201D\u8868\u793A\u6700\u8FD1 30 \u5929\u5185\u4F7F\u7528\u8FC7") << false;
+    QTest::newRow("bold hangul") << QStringLiteral("3\uAC1C \uC0AC\uC6A9 \uC911") << true;
+}
+
+// A label given the width it asks for draws its text whole: asking for the width rounded to
+// the nearest pixel left texts of a fractional width a fraction short, cut to "3\uAC1C \uC0AC\u2026".
+void tst_ClampedLabel::wholeAtItsSizeHint()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    ClampedLabel label(text);
+    QFont font = label.font();
+    font.setBold(bold);
+    label.setFont(font);
+    label.resize(label.sizeHint());
+    QVERIFY2(!label.isElided(), qPrintable(label.shownText()));
+    QCOMPARE(label.shownText(), text);
+    QVERIFY(label.minimumSizeHint().width() <= label.sizeHint().width());
 }
 
 void tst_ClampedLabel::toolTipShowsTheWholeTextWhenCut_data()

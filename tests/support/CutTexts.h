@@ -4,6 +4,7 @@
 #include "UI/LoadStateView.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -126,6 +127,57 @@ inline QStringList placeholderFaults(const QLineEdit *edit)
     return {describe(edit, placeholder, QStringLiteral("room %1 wide, its placeholder needs %2").arg(textRoom(edit)).arg(needs))};
 }
 
+// The row layout (a horizontal box) that holds `widget` directly, searched from its parent's layout.
+inline const QBoxLayout *rowHolding(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent || !parent->layout())
+        return nullptr;
+    std::vector<const QLayout *> pending{parent->layout()};
+    while (!pending.empty()) {
+        const QLayout *layout = pending.back();
+        pending.pop_back();
+        if (auto *box = qobject_cast<const QBoxLayout *>(layout); box && layout->indexOf(widget) >= 0)
+            return box->direction() == QBoxLayout::LeftToRight || box->direction() == QBoxLayout::RightToLeft ? box : nullptr;
+        for (int i = 0; i < layout->count(); ++i) {
+            if (const QLayout *inner = layout->itemAt(i)->layout())
+                pending.push_back(inner);
+        }
+    }
+    return nullptr;
+}
+
+// A clamped label ends its text with an ellipsis where its room is too small, which is no
+// fault; cut while it is as wide as its text, or while its row has room for its whole text
+// beside what else the row shows, it is. (Several lines wrap first: those are left alone.)
+inline QStringList clampedFaults(const ClampedLabel *label)
+{
+    if (label->maximumLineCount() > 1 || !label->isElided())
+        return {};
+    const int needs = label->sizeHint().width();
+    if (label->width() >= needs)
+        return {describe(label, label->text(), QStringLiteral("elided at %1 wide, its text needs %2").arg(label->width()).arg(needs))};
+    const QBoxLayout *row = rowHolding(label);
+    if (!row)
+        return {};
+    const QMargins margins = row->contentsMargins();
+    int asks = margins.left() + margins.right();
+    int shown = 0;
+    for (int i = 0; i < row->count(); ++i) {
+        QLayoutItem *item = row->itemAt(i);
+        if (item->isEmpty() && !item->spacerItem())
+            continue;
+        asks += item->widget() == label ? needs : item->sizeHint().width();
+        shown += item->spacerItem() ? 0 : 1;
+    }
+    const int spacing = row->spacing() >= 0 ? row->spacing() : label->style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::Label, Qt::Horizontal);
+    asks += std::max(0, shown - 1) * std::max(0, spacing);
+    if (asks > row->geometry().width())
+        return {};
+    return {describe(label, label->text(), QStringLiteral("elided at %1 wide in a row %2 wide that holds its whole text beside the rest (%3)")
+                                               .arg(label->width()).arg(row->geometry().width()).arg(asks))};
+}
+
 // A section draws its text between the style's header margins, beside the sort mark when it
 // shows one.
 inline int sectionNeeds(const QHeaderView *header, int logical, const QString &text)
@@ -189,19 +241,19 @@ inline bool seen(const QWidget *widget)
     return true;
 }
 
-// The texts a window shows cut: single-line labels narrower than their text, buttons narrower
-// than they ask, labels and buttons lower than their font, header sections narrower than their
-// title, widget item rows narrower than they ask, empty fields narrower than their placeholder.
+// The texts a window shows cut: single-line labels narrower than their text, clamped labels
+// elided while their row has room for them, buttons narrower than they ask, labels and buttons
+// lower than their font, header sections narrower than their title, widget item rows narrower
+// than they ask, empty fields narrower than their placeholder.
 inline QStringList cutTexts(const QWidget *window)
 {
     QStringList faults;
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!seen(widget))
             continue;
-        // A clamped label draws its text ended with an ellipsis inside its room: never cut.
-        if (qobject_cast<const ClampedLabel *>(widget))
-            continue;
-        if (auto *label = qobject_cast<const QLabel *>(widget))
+        if (auto *clamped = qobject_cast<const ClampedLabel *>(widget))
+            faults += clampedFaults(clamped);
+        else if (auto *label = qobject_cast<const QLabel *>(widget))
             faults += labelFaults(label);
         else if (auto *button = qobject_cast<const QAbstractButton *>(widget))
             faults += buttonFaults(button);

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ enum class Fixture {
     narrowRow,
     narrowField,
     wideField,
+    clampedWithRoom,
+    clampedInNarrowRow,
 };
 
 const QString kLongText = QStringLiteral("コーディングエージェント");
@@ -116,6 +119,19 @@ void placeFixture(Fixture fixture, QWidget *window)
         field->setPlaceholderText(kLongText);
         field->setClearButtonEnabled(true);
         field->setGeometry(10, 10, fixture == Fixture::narrowField ? 100 : 320, 30);
+        return;
+    }
+    case Fixture::clampedWithRoom:
+    case Fixture::clampedInNarrowRow: {
+        // A row whose clamped label is held narrower than its text: beside a stretch that leaves
+        // room for it, or in a row too narrow for it.
+        auto *row = new QWidget(window);
+        auto *layout = new QHBoxLayout(row);
+        auto *label = new ClampedLabel(kLongText, row);
+        label->setMaximumWidth(60);
+        layout->addWidget(label);
+        layout->addStretch(1);
+        row->setGeometry(10, 10, fixture == Fixture::clampedWithRoom ? 380 : 80, 30);
         return;
     }
     case Fixture::narrowRow: {
@@ -201,6 +217,8 @@ void tst_LanguageRenderings::checkerFindsCutText_data()
     QTest::newRow("header section narrower than its title") << Fixture::narrowSection << QStringLiteral("QHeaderView \"\" \"%1\": section 50 wide").arg(kLongText);
     QTest::newRow("field narrower than its placeholder") << Fixture::narrowField << QStringLiteral("QLineEdit \"\" \"%1\": room").arg(kLongText);
     QTest::newRow("field wide enough for its placeholder") << Fixture::wideField << QString();
+    QTest::newRow("clamped label cut while its row has room") << Fixture::clampedWithRoom << QStringLiteral("ClampedLabel \"\" \"%1\": elided at 60 wide in a row 380 wide").arg(kLongText);
+    QTest::newRow("clamped label cut in a row too narrow") << Fixture::clampedInNarrowRow << QString();
     QTest::newRow("item row narrower than it asks") << Fixture::narrowRow << QStringLiteral("QTreeWidget \"\" \"%1\": row").arg(kLongText);
 }
 
