@@ -6,6 +6,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -35,8 +37,10 @@ SettingsTableView::SettingsTableView(QAbstractItemModel *model, QWidget *parent)
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setStretchLastSection(true);
     horizontalHeader()->setFixedHeight(28);
-    // The fixed height has room for the header and the rows only.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Columns that cannot give way any further (dates, events) are scrolled to sideways rather
+    // than cut; the table is then taller by the scroll bar, which would cover its last row.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, &SettingsTableView::fitToRows);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
         const QVariant id = idAt(position);
@@ -77,7 +81,9 @@ void SettingsTableView::setFillsHeight(bool fills)
 
 void SettingsTableView::fitToRows()
 {
-    const int height = heightForRows(model()->rowCount());
+    const bool scrolls = horizontalScrollBar()->maximum() > 0;
+    const int height = heightForRows(model()->rowCount())
+        + (scrolls ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, horizontalScrollBar()) : 0);
     setMinimumHeight(height);
     setMaximumHeight(m_fillsHeight ? QWIDGETSIZE_MAX : height);
 }

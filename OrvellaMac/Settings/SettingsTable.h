@@ -16,7 +16,8 @@ std::function<QVariant(const Item &, int)> roleOnly(int role, Value value)
 }
 
 // The tables of the Settings panes: rows in the store's order, one selected row, no sorting, a
-// height of 24 points a row for one to five rows plus 32 (more rows scroll), and a row menu and
+// height of 24 points a row for one to five rows plus 32 (more rows scroll; and the scroll bar
+// while columns that keep their width are scrolled to sideways), and a row menu and
 // the Delete key that each table states for a row's id. It owns its model, which answers
 // IdRole with each row's id; the selection is kept by id across reloads of the model.
 class SettingsTableView : public QTableView

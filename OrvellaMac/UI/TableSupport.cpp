@@ -232,8 +232,13 @@ ColumnWidths::ColumnWidths(QHeaderView *header, std::vector<ColumnWidth> widths,
     // Columns that arrive with a model set later start at their ideal widths too.
     connect(header, &QHeaderView::sectionCountChanged, this, [this, applyIdeals](int oldCount, int newCount) {
         applyIdeals(oldCount, newCount);
+        followModel();
         fit();
     });
+    m_measureTimer.setSingleShot(true);
+    m_measureTimer.setInterval(0);
+    connect(&m_measureTimer, &QTimer::timeout, this, &ColumnWidths::measureContent);
+    followModel();
     // A column shown or hidden through the header's menu changes the header's geometries.
     connect(header, &QHeaderView::geometriesChanged, this, &ColumnWidths::fit);
     if (auto *view = qobject_cast<QAbstractItemView *>(header->parentWidget()))
@@ -249,7 +254,66 @@ int ColumnWidths::preferredWidth(int logical) const
 
 int ColumnWidths::minimumOf(int logical) const
 {
-    return size_t(logical) < m_widths.size() ? m_widths[size_t(logical)].minimum : m_header->minimumSectionSize();
+    if (size_t(logical) >= m_widths.size())
+        return m_header->minimumSectionSize();
+    const int content = size_t(logical) < m_content.size() ? m_content[size_t(logical)] : 0;
+    return std::max(m_widths[size_t(logical)].minimum, content);
+}
+
+void ColumnWidths::followModel()
+{
+    const bool measures = std::any_of(m_widths.cbegin(), m_widths.cend(), [](const ColumnWidth &width) { return width.holdsContent; });
+    QAbstractItemModel *model = m_header->model();
+    if (!measures || model == m_model)
+        return;
+    for (QMetaObject::Connection &connection : m_modelConnections)
+        disconnect(connection);
+    m_model = model;
+    if (model) {
+        // Rows arrive a page at a time and change in bursts: they are measured once the burst is over.
+        const auto remeasure = [this] { m_measureTimer.start(); };
+        m_modelConnections[0] = connect(model, &QAbstractItemModel::rowsInserted, this, remeasure);
+        m_modelConnections[1] = connect(model, &QAbstractItemModel::rowsRemoved, this, remeasure);
+        m_modelConnections[2] = connect(model, &QAbstractItemModel::modelReset, this, remeasure);
+        m_modelConnections[3] = connect(model, &QAbstractItemModel::layoutChanged, this, remeasure);
+        m_modelConnections[4] = connect(model, &QAbstractItemModel::dataChanged, this, remeasure);
+    }
+    m_measureTimer.start();
+}
+
+void ColumnWidths::measureContent()
+{
+    const auto *view = qobject_cast<const QAbstractItemView *>(m_header->parentWidget());
+    const QAbstractItemModel *model = m_header->model();
+    if (!view || !model)
+        return;
+    // The first rows stand for the rest: a list of a hundred thousand rows is not measured whole.
+    constexpr int kRowsMeasured = 200;
+    const int rows = std::min(model->rowCount(view->rootIndex()), kRowsMeasured);
+    m_content.assign(m_widths.size(), 0);
+    bool changed = false;
+    for (size_t logical = 0; logical < m_widths.size() && int(logical) < m_header->count(); ++logical) {
+        if (!m_widths[logical].holdsContent)
+            continue;
+        int widest = 0;
+        for (int row = 0; row < rows; ++row)
+            widest = std::max(widest, view->sizeHintForIndex(model->index(row, int(logical), view->rootIndex())).width());
+        m_content[logical] = widest;
+        // A column narrower than its widest cell widens to it; a wider one keeps its width.
+        if (logical < m_preferred.size() && m_preferred[logical] < widest) {
+            m_preferred[logical] = widest;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    m_adjusting = true;
+    for (size_t logical = 0; logical < m_content.size(); ++logical) {
+        if (m_content[logical] > m_header->sectionSize(int(logical)) && !m_header->isSectionHidden(int(logical)))
+            m_header->resizeSection(int(logical), m_content[logical]);
+    }
+    m_adjusting = false;
+    fit();
 }
 
 void ColumnWidths::fit()
@@ -324,7 +388,7 @@ void ColumnWidths::onSectionResized(int logical, int, int newSize)
     // Hiding a column resizes it to nothing: only the flexible column makes room.
     if (newSize > 0 && !m_header->isSectionHidden(logical) && size_t(logical) < m_widths.size()) {
         const ColumnWidth &limits = m_widths[size_t(logical)];
-        const int clamped = std::max(limits.minimum, limits.maximum ? std::min(*limits.maximum, newSize) : newSize);
+        const int clamped = std::max(minimumOf(logical), limits.maximum ? std::min(*limits.maximum, newSize) : newSize);
         if (clamped != newSize) {
             m_adjusting = true;
             m_header->resizeSection(logical, clamped);

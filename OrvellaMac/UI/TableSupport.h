@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -91,20 +92,27 @@ private:
 };
 
 // A column's width limits and starting width, in points. No maximum: the user may widen it
-// without limit.
+// without limit. A column that holds its content (dates, times) is never narrower than its
+// widest cell: the declared limits were chosen for another platform's fonts, and a date cut
+// mid-number says nothing.
 struct ColumnWidth
 {
     int minimum = 40;
     int ideal = 100;
     std::optional<int> maximum;
+    bool holdsContent = false;
+
+    static ColumnWidth wholeContent(int minimum, int ideal) { return {minimum, ideal, std::nullopt, true}; }
 };
 
 // Gives a table's columns the widths a screen declares, by logical index, and lets one flexible
 // column take the width the other shown columns leave in the viewport (never less than its
 // minimum), again whenever the viewport or another column changes width. Where the viewport is
 // too narrow for that, the other columns shrink towards their minimums before the table scrolls
-// sideways, and return to their widths when there is room. A user's resize is kept within the
-// column's limits and becomes the column's width. Owned by the header.
+// sideways, and return to their widths when there is room. A column that holds its content is
+// measured (its first rows, through the view's delegates) whenever its rows change, and its
+// widest cell raises its minimum and its width. A user's resize is kept within the column's
+// limits and becomes the column's width. Owned by the header.
 class ColumnWidths : public QObject
 {
     Q_OBJECT
@@ -123,11 +131,18 @@ protected:
 private:
     void onSectionResized(int logical, int oldSize, int newSize);
     int minimumOf(int logical) const;
+    void followModel();
+    void measureContent();
 
     QHeaderView *m_header;
     std::vector<ColumnWidth> m_widths;
     // By logical index: the width each column has when the viewport has room for it.
     std::vector<int> m_preferred;
+    // By logical index: the widest cell of a column that holds its content (0 for the others).
+    std::vector<int> m_content;
+    QPointer<QAbstractItemModel> m_model;
+    QMetaObject::Connection m_modelConnections[5];
+    QTimer m_measureTimer;
     int m_flexible;
     bool m_adjusting = false;
 };

@@ -137,6 +137,23 @@ private Q_SLOTS:
         QVERIFY(webhookHeader->isSectionHidden(WebhooksTableModel::Created));
         QVERIFY(!webhookHeader->isSectionHidden(WebhooksTableModel::Retries));
         QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("integrations-loaded")));
+        // Dates and events were cut in the pane's fixed width ("Mar 3, 2…", "Command Finis…"):
+        // their columns hold their widest cell, and the table scrolls sideways where it must.
+        const auto cutCells = [](const QTableView *table, std::initializer_list<int> columns) {
+            QStringList cut;
+            for (const int column : columns) {
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QModelIndex index = table->model()->index(row, column);
+                    if (!table->isColumnHidden(column) && table->columnWidth(column) < table->sizeHintForIndex(index).width())
+                        cut.append(index.data().toString());
+                }
+            }
+            return cut;
+        };
+        QTRY_COMPARE(cutCells(form()->tokensTable(), {ApiTokensTableModel::Created, ApiTokensTableModel::Expires,
+                                                      ApiTokensTableModel::LastUsed}),
+                     QStringList());
+        QTRY_COMPARE(cutCells(form()->webhooksTable(), {WebhooksTableModel::Event}), QStringList());
 
         // The header menu hides "Description" and cannot hide "Name"; a new window restores that.
         QHeaderView *tokenHeader = form()->tokensTable()->horizontalHeader();

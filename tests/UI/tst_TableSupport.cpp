@@ -528,6 +528,47 @@ private Q_SLOTS:
         QCOMPARE(header->sectionSize(0) < 150, othersGiveWay);
     }
 
+    void contentColumnsHoldTheirWidestCell_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room to spare") << 900 << false;
+        QTest::newRow("every other column at its minimum") << 330 << true;
+    }
+
+    // A date column's declared least (chosen for another platform's font) cut its dates
+    // mid-number beside the inspector ("Nov 16, 6:2…"): a column that holds its content keeps
+    // its widest cell whole, and the table scrolls sideways before it cuts one; a longer text
+    // that arrives later widens it again.
+    void contentColumnsHoldTheirWidestCell()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, scrolls);
+        QApplication::setPalette(appearance(false));
+        PlatterWindow table(QSize(windowWidth, 300));
+        for (int row = 0; row < 30; ++row)
+            table.model->setItem(row, 2, new QStandardItem(QStringLiteral("Nov %1, 2025 at 6:24 PM").arg(row % 28 + 1)));
+        QHeaderView *header = table.view->horizontalHeader();
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, ColumnWidth::wholeContent(50, 60)}, 1);
+        QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        const auto widest = [&table] {
+            int width = 0;
+            for (int row = 0; row < table.model->rowCount(); ++row)
+                width = std::max(width, table.view->sizeHintForIndex(table.model->index(row, 2)).width());
+            return width;
+        };
+        QVERIFY(widest() > 60);
+        QTRY_COMPARE(header->sectionSize(2), widest());
+        QCOMPARE(header->sectionSize(0) == 60, scrolls);
+        QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) > table.view->viewport()->width(), scrolls);
+
+        table.model->setItem(3, 2, new QStandardItem(QStringLiteral("Wednesday, November 26, 2025 at 11:48:59 PM")));
+        QTRY_COMPARE(header->sectionSize(2), widest());
+        // Not even the user cuts it.
+        header->resizeSection(2, 40);
+        QCOMPARE(header->sectionSize(2), widest());
+    }
+
     void userResizeStaysWithinLimits()
     {
         QApplication::setPalette(appearance(false));

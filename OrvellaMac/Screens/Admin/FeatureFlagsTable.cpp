@@ -205,8 +205,8 @@ FeatureFlagsTable::FeatureFlagsTable(FeatureFlagsStore &store, const SceneStorag
     m_view->setSortingEnabled(true);
     m_view->sortByColumn(FeatureFlagsTableModel::Key, Qt::AscendingOrder);
     QHeaderView *header = m_view->horizontalHeader();
-    // The description column takes the width the others leave.
-    new ColumnWidths(header, {{150, 200}, {64, 64, 64}, {64, 64, 64}, {110, 160}, {160, 220}, {100, 120}, {70, 80}},
+    // The description column takes the width the others leave; the dates stay whole.
+    new ColumnWidths(header, {{150, 200}, {64, 64, 64}, {64, 64, 64}, {110, 160}, {160, 220}, ColumnWidth::wholeContent(100, 120), {70, 80}},
                      FeatureFlagsTableModel::Description);
     header->setSectionResizeMode(FeatureFlagsTableModel::Enabled, QHeaderView::Fixed);
     header->setSectionResizeMode(FeatureFlagsTableModel::Global, QHeaderView::Fixed);

@@ -89,8 +89,9 @@ ProjectsScreenContent::ProjectsScreenContent(ProjectsStore &store, ProjectsConte
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
     header->setSortIndicator(m_sortColumn, m_sortOrder);
-    // The path column takes the width the others leave.
-    new ColumnWidths(header, {{140, 200}, {160, 300}, {90, 130}, {70, 100}, {100, 120}, {100, 120}}, 1);
+    // The path column takes the width the others leave; the dates stay whole.
+    new ColumnWidths(header, {{140, 200}, {160, 300}, {90, 130}, {70, 100}, ColumnWidth::wholeContent(100, 120),
+                              ColumnWidth::wholeContent(100, 120)}, 1);
     if (m_context.scene)
         new ColumnStateBinder(header, m_model->columnIds(), *m_context.scene, QStringLiteral("projects.columns"));
 

@@ -83,7 +83,7 @@ ShellAliasesTable::ShellAliasesTable(QWidget *parent) : QTableView(parent)
     const int status = statusColumnWidth(font());
     new ColumnWidths(header,
                      {{90, 110}, {160, 240}, {50, 50}, {60, 70}, {std::max(70, status), std::max(84, status)}, {90, 110},
-                      {56, 64}, {70, 80}, {100, 120}},
+                      {56, 64}, {70, 80}, ColumnWidth::wholeContent(100, 120)},
                      int(ShellAliasSort::Column::value));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &ShellAliasesTable::selectedIdsChanged);
 }
