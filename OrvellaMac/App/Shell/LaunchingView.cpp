@@ -120,7 +120,10 @@ LaunchingView::LaunchingView(AuthService *auth, std::unique_ptr<LaunchingTimer> 
     auto *layout = new QVBoxLayout(this);
     layout->addStretch();
     layout->addWidget(m_progress, 0, Qt::AlignCenter);
-    layout->addWidget(m_keyringWait, 0, Qt::AlignCenter);
+    // Across the view's width, centred by its own alignment: a wrapping label placed with an
+    // alignment is laid out at its size hint's width, narrower than the width its height was
+    // asked for, and its wrapped lines were cut.
+    layout->addWidget(m_keyringWait);
     layout->addWidget(m_continueSignedOut, 0, Qt::AlignCenter);
     layout->addStretch();
     retranslate();

@@ -1,11 +1,15 @@
+#include "App/Shell/InterfaceTranslation.h"
 #include "App/Shell/LaunchingView.h"
 #include "Services/AuthService.h"
 #include "Services/KeychainService.h"
 
+#include "CutTexts.h"
 #include "KeyringDoubles.h"
+#include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QTest>
@@ -93,6 +97,52 @@ private Q_SLOTS:
         QVERIFY(m_backend->answered);
         QVERIFY(wait->isHidden());
         QVERIFY(proceed->isHidden());
+    }
+
+    void keyringTextsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        for (const char *language : {"en", "ja", "ko", "zh_CN"}) {
+            for (const QSize size : {QSize(1240, 820), QSize(900, 619)}) {
+                QTest::addRow("%s %dx%d", language, size.width(), size.height())
+                    << QString::fromLatin1(language) << size;
+            }
+        }
+    }
+
+    // The one message that says why the application waits was squeezed below its wrapped lines,
+    // the tops and bottoms of its lines cut and "window." lost: both texts show whole in the
+    // main window's backdrop at its default and least sizes, in every language.
+    void keyringTextsShowWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        InterfaceTranslation translation;
+        translation.apply(QLocale(language));
+        const auto english = qScopeGuard([&translation] { translation.apply(QLocale(QLocale::English, QLocale::UnitedStates)); });
+        ManualTimer::State timer;
+        OnboardingBackdrop window(new LaunchingView(m_auth.get(), std::make_unique<ManualTimer>(timer)));
+        window.resize(size);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *wait = window.findChild<QLabel *>(QStringLiteral("launchingKeyringWait"));
+        QVERIFY(wait);
+        QStringList texts;
+        for (const char *step : {"waiting", "not-answered"}) {
+            fire(timer);
+            QVERIFY(!wait->isHidden());
+            texts.append(wait->text());
+            QVERIFY(QTest::qWaitFor([&window] { return CutTexts::layoutStable(&window); }, 5000));
+            const QStringList cut = CutTexts::cutTexts(&window);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+            QVERIFY(wait->height() >= wait->heightForWidth(wait->width()));
+            QVERIFY(Screenshots::saveLightAndDark(&window, QStringLiteral("launching-%1-%2-%3x%4")
+                                                               .arg(QLatin1String(step), language)
+                                                               .arg(size.width())
+                                                               .arg(size.height())));
+        }
+        QCOMPARE(texts.removeDuplicates(), 0);
     }
 
     // The keychain answers in time: nothing about the keyring shows, and no offer is timed.
