@@ -23,8 +23,9 @@ SessionWindow::SessionWindow(MacEnvironment &environment, SessionRef session, Wi
     // something the window holds.
     m_root = new SessionWindowRoot(environment, m_session);
     connect(m_root, &SessionWindowRoot::dismissRequested, this, &QWidget::close, Qt::QueuedConnection);
+    // No least size of its own: the window's layout makes it the root's with the menu bar above,
+    // so the content is never given less than it needs.
     setCentralWidget(m_root);
-    setMinimumSize(SessionWindowRoot::minimumWindowSize);
     m_focusedValues = new MenuFocusedValues(this);
     followScreenValues();
     followSessionCommands(this, m_focusedValues);

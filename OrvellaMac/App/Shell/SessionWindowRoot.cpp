@@ -18,7 +18,6 @@ SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef ses
     : QWidget(parent), m_environment(environment), m_session(std::move(session))
 {
     setObjectName(QStringLiteral("sessionWindowRoot"));
-    setMinimumSize(minimumWindowSize);
     auto *layout = Layouts::column(this);
     // Bound before the workspace looks its stores up, so they are made once, for this account.
     bindAccount();
@@ -37,6 +36,13 @@ SessionWindowRoot::SessionWindowRoot(MacEnvironment &environment, SessionRef ses
         if (m_shown)
             guardSignedIn();
     });
+}
+
+QSize SessionWindowRoot::minimumSizeHint() const
+{
+    // A hint, not a set minimum: a set one would stand in for the workspace's own least size,
+    // and a workspace that needs more would be cut at the window's bottom edge.
+    return QWidget::minimumSizeHint().expandedTo(minimumWindowSize);
 }
 
 void SessionWindowRoot::showEvent(QShowEvent *event)

@@ -26,6 +26,9 @@ public:
     MacStoreRegistry &registry() { return m_registry; }
     SessionWorkspaceView *workspace() const { return m_workspace; }
 
+    // The workspace's least size, and never less than the window's least.
+    QSize minimumSizeHint() const override;
+
 Q_SIGNALS:
     void dismissRequested();
 

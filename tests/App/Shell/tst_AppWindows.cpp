@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -157,7 +158,13 @@ void tst_AppWindows::sessionWindowsPerReference()
     QPointer<SessionWindow> b = qobject_cast<SessionWindow *>(topLevel(QStringLiteral("session-b")));
     QVERIFY(a && b);
     QCOMPARE(a->windowTitle(), QStringLiteral("Session")); // until the session has loaded
-    QCOMPARE(a->minimumSize(), QSize(720, 480));
+    // The least size holds the content's least size below the menu bar: a least of 720×480 for
+    // the whole window cut the timeline's footer at the bottom edge.
+    QTRY_VERIFY(a->minimumSize().height() >= a->root()->minimumSizeHint().height() + a->menuBar()->sizeHint().height());
+    QVERIFY(a->root()->minimumSizeHint().expandedTo(QSize(720, 480)) == a->root()->minimumSizeHint());
+    QCOMPARE(a->minimumSize().width(), a->root()->minimumSizeHint().width());
+    a->resize(a->minimumSize());
+    QTRY_COMPARE(a->root()->size(), a->root()->minimumSizeHint());
     SessionWorkspaceView *workspace = a->root()->workspace();
     QCOMPARE(workspace->sessionId(), QStringLiteral("a"));
     QCOMPARE(workspace->content()->tab(), SessionTab::summary);

@@ -241,7 +241,8 @@ QWidget *tst_WindowSizeRenderings::showSession(SessionTab tab, QSize size)
     auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-") + kSessionId));
     if (!window)
         return nullptr;
-    window->resize(size.isValid() ? size : window->minimumSizeHint().expandedTo(window->minimumSize()));
+    // The least a window manager lets the user make it: its least size.
+    window->resize(size.isValid() ? size : window->minimumSize());
     return showSessionTab(window, tab) ? window : nullptr;
 }
 
