@@ -32,6 +32,13 @@ void ClampedLabel::setElideMode(Qt::TextElideMode mode)
     update();
 }
 
+void ClampedLabel::setWholeEnd(int characters)
+{
+    m_wholeEnd = std::max(0, characters);
+    updateGeometry();
+    update();
+}
+
 void ClampedLabel::setLink(const QColor &colour)
 {
     m_isLink = true;
@@ -63,6 +70,11 @@ QStringList ClampedLabel::shownLines(int width) const
         width -= margins.left() + margins.right();
     const QFontMetrics metrics = fontMetrics();
     const QString whole = text();
+    if (m_maximumLines == 1 && m_wholeEnd > 0 && m_wholeEnd < whole.size() && width < lineWidth()) {
+        const QString end = whole.right(m_wholeEnd);
+        const int room = width - int(std::ceil(QFontMetricsF(font()).horizontalAdvance(end)));
+        return {metrics.elidedText(whole.left(whole.size() - m_wholeEnd), Qt::ElideRight, std::max(0, room)) + end};
+    }
     if (m_maximumLines == 1 || width <= 0)
         return {metrics.elidedText(whole, m_maximumLines == 1 ? m_elideMode : Qt::ElideRight, std::max(0, width))};
     QTextLayout layout(whole, font());
@@ -115,7 +127,8 @@ QSize ClampedLabel::minimumSizeHint() const
 {
     // Room for an ellipsis after a character or two, and the lines the present width draws.
     const QMargins margins = contentsMargins();
-    const int least = std::min(fontMetrics().horizontalAdvance(QStringLiteral("Mm…")), sizeHint().width());
+    const QString shortest = QStringLiteral("Mm…") + text().right(m_wholeEnd);
+    const int least = std::min(int(std::ceil(QFontMetricsF(font()).horizontalAdvance(shortest))), sizeHint().width());
     return QSize(least + margins.left() + margins.right(), textHeight(m_maximumLines > 1 ? m_shownLineCount : 1));
 }
 

@@ -27,6 +27,10 @@ public:
     Qt::TextElideMode elideMode() const { return m_elideMode; }
     void setElideMode(Qt::TextElideMode mode);
 
+    // The last `characters` of a single line are never cut: the line gives up the end of what
+    // comes before them instead ("orvella-desk…#1287"). 0 (the default) keeps none.
+    void setWholeEnd(int characters);
+
     // Makes the label a link in `colour`, with a pointing hand and reached by Tab.
     void setLink(const QColor &colour);
     bool isLink() const { return m_isLink; }
@@ -57,6 +61,7 @@ private:
     int lineWidth() const;
 
     int m_maximumLines = 1;
+    int m_wholeEnd = 0;
     int m_shownLineCount = 1;
     Qt::TextElideMode m_elideMode = Qt::ElideRight;
     bool m_isLink = false;

@@ -35,7 +35,7 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
     layout->addWidget(symbol);
 
     const QString title = pullRequest.repository + QLatin1Char('#') + QString::number(pullRequest.number);
-    QLabel *label = nullptr;
+    ClampedLabel *label = nullptr;
     if (const auto url = SessionPullRequestsCard::linkTarget(pullRequest.url)) {
         auto *link = new ClampedLabel(title, Qt::ElideMiddle, row);
         link->setLink(SummaryLinks::color());
@@ -47,6 +47,8 @@ QWidget *pullRequestRow(const SessionPullRequestData &pullRequest, const Session
         label = new ClampedLabel(title, Qt::ElideMiddle, row);
     }
     label->setObjectName(QStringLiteral("pullRequestLabel"));
+    // Shortened in the middle: the repository gives up its end, its beginning and the number stay.
+    label->setWholeEnd(int(title.size() - pullRequest.repository.size()));
     layout->addWidget(label, 1);
 
     const QString createdText = TableCells::timestampText(pullRequest.createdAt, TimestampCell::Style::DateTime,

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void summaryLinksReachOnlyTheBrowser();
     void promptRows();
     void pullRequestLinks();
+    void pullRequestKeepsNameStartAndNumber_data();
+    void pullRequestKeepsNameStartAndNumber();
     void filesCardExpands();
     void filesCardReveal_data();
     void filesCardReveal();
@@ -572,6 +574,36 @@ void tst_SessionSummaryCards::pullRequestLinks()
     const auto rows = card.findChildren<QWidget *>("pullRequestRow");
     rows[1]->actions().first()->trigger();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("file:///etc/passwd"));
+}
+
+// A long repository name was cut around the number ("orv…287"): the name gives up its end, and
+// its beginning and the whole number stay, however narrow the card.
+void tst_SessionSummaryCards::pullRequestKeepsNameStartAndNumber_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::newRow("room to spare") << 900;
+    QTest::newRow("beside the files card") << 320;
+    QTest::newRow("its least") << 0;
+}
+
+void tst_SessionSummaryCards::pullRequestKeepsNameStartAndNumber()
+{
+    QFETCH(int, width);
+    const QString repository = QStringLiteral("orvella-platform/desktop-client-monorepo");
+    const std::vector<SessionPullRequestData> pullRequests{
+        {QStringLiteral("https://github.com/orvella/desktop/pull/1287"), repository, 1287, QDateTime::currentDateTime()}};
+    SessionPullRequestsCard card(pullRequests, m_context);
+    card.resize(std::max(width, card.minimumSizeHint().width()), card.sizeHint().height());
+    card.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&card));
+    auto *label = card.findChild<ClampedLabel *>("pullRequestLabel");
+    QVERIFY(label);
+    const QString shown = label->shownText();
+    QVERIFY2(shown.startsWith(QStringLiteral("orv")), qPrintable(shown));
+    QVERIFY2(shown.endsWith(QStringLiteral("#1287")), qPrintable(shown));
+    QCOMPARE(label->isElided(), width < 900);
+    if (label->isElided())
+        QVERIFY2(shown.endsWith(QStringLiteral("…#1287")), qPrintable(shown));
 }
 
 void tst_SessionSummaryCards::filesCardExpands()
