@@ -173,7 +173,10 @@ TeamInvitationsButton::TeamInvitationsButton(std::shared_ptr<TeamsStore> store, 
     m_badge->setObjectName(QStringLiteral("invitationsBadge"));
     m_badge->setTextFormat(Qt::PlainText);
     m_badge->setAlignment(Qt::AlignCenter);
-    m_badge->setStyleSheet(QStringLiteral("background:#FF3B30;color:white;border-radius:7px;padding:0 4px;font-size:10px;"));
+    m_badge->setStyleSheet(QStringLiteral("background:#FF3B30;color:white;border-radius:7px;"));
+    QFont badgeFont = font();
+    badgeFont.setPixelSize(10);
+    m_badge->setFont(badgeFont);
     connect(this, &QToolButton::clicked, this, &TeamInvitationsButton::togglePopover);
     connect(&m_store->invitations(), &LoadableResourceBase::stateChanged, this, &TeamInvitationsButton::refresh);
     refresh();
@@ -193,7 +196,11 @@ void TeamInvitationsButton::refresh()
                           : (count == 1 ? tr("%n pending invitation", nullptr, 1) : tr("%n pending invitations", nullptr, countShown(count))));
     m_badge->setText(QString::number(count));
     m_badge->setVisible(count > 0);
-    m_badge->adjustSize();
+    // Sized from its own font, not from a size hint asked before the style sheet's font applied,
+    // which left the capsule lower than its digits and cut them at the top.
+    const QFontMetrics metrics(m_badge->font());
+    const int height = std::max(14, metrics.height() + 2);
+    m_badge->setFixedSize(std::max(height, metrics.horizontalAdvance(m_badge->text()) + 8), height);
     placeBadge();
 }
 

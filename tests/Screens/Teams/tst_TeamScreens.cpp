@@ -208,6 +208,15 @@ private Q_SLOTS:
         QTRY_COMPARE(invitations->pendingCount(), 7);
         QCOMPARE(invitations->badge()->text(), QStringLiteral("7"));
         QCOMPARE(invitations->toolTip(), QStringLiteral("7 pending invitations"));
+        // The capsule holds its digits whole and lies within the button: it was lower than its
+        // digits, cut at the top.
+        QLabel *badge = invitations->badge();
+        QTRY_VERIFY(badge->isVisible());
+        const QFontMetrics digits(badge->font());
+        QVERIFY(badge->height() >= digits.height());
+        QVERIFY(badge->width() >= digits.horizontalAdvance(badge->text()));
+        QVERIFY(badge->width() >= badge->height());
+        QVERIFY(invitations->rect().contains(badge->geometry()));
         invitations->togglePopover();
         QTRY_VERIFY(invitations->popover() && invitations->popover()->isVisible());
         QCOMPARE(invitations->popover()->rowCount(), 5);
