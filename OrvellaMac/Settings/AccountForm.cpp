@@ -68,6 +68,7 @@ QMessageBox *confirmation(QWidget *parent, QMessageBox::Icon icon, const QString
         label->setTextFormat(Qt::PlainText);
     if (icon == QMessageBox::Warning)
         DestructiveConfirmation::shape(box);
+    fitAlertWidth(box);
     return box;
 }
 

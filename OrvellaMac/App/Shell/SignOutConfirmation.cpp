@@ -1,6 +1,7 @@
 #include "SignOutConfirmation.h"
 
 #include "App/Model/MacAppModel.h"
+#include "UI/ErrorAlert.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +33,8 @@ void SignOutConfirmation::sync()
     QPushButton *signOut = dialog->addButton(tr("Sign Out"), QMessageBox::DestructiveRole);
     signOut->setObjectName(QStringLiteral("signOutButton"));
     dialog->addButton(QMessageBox::Cancel);
+    // As wide as the other alerts: sized by its short title, its sentence ran over three lines.
+    fitAlertWidth(dialog);
     connect(dialog, &QMessageBox::buttonClicked, this, [this, signOut](QAbstractButton *button) {
         finish(button == signOut);
     });

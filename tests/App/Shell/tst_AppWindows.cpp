@@ -254,6 +254,11 @@ void tst_AppWindows::signOutConfirmation()
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->text(), QStringLiteral("Sign out of Orvella?"));
     QCOMPARE(dialog->informativeText(), QStringLiteral("You'll need to sign in again to see your data on this computer."));
+    // As wide as the other alerts (about 60 characters): at 193 px its one sentence wrapped over
+    // three lines.
+    auto *sentence = dialog->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    QVERIFY(sentence);
+    QTRY_VERIFY(sentence->width() >= sentence->fontMetrics().averageCharWidth() * 50);
 
     if (confirm)
         dialog->findChild<QPushButton *>(QStringLiteral("signOutButton"))->click();
