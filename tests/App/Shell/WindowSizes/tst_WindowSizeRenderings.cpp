@@ -22,7 +22,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
-// Devices, Shell Aliases, Team, Commands, Prompts, Ranking, Sessions, the Security Log, the session
+// Devices, Shell Aliases, Team, Commands, Prompts, Ranking, Sessions, the Security Log, Dotfiles,
+// Feature Flags, Projects, the session
 // summary and its timeline at their window's default size and at its least, rendered light and
 // dark: nothing shows its text cut, every inspector toggle shows or hides its inspector, and every
 // toolbar item that left its bar is in the bar's "››" menu.
@@ -31,7 +32,8 @@ namespace WindowSizeRenderingsTests {
 using namespace CutTexts;
 
 enum class Screen {
-    devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline, ranking, rankingTokens, sessions, securityLog
+    devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline, ranking, rankingTokens, sessions, securityLog,
+    dotfiles, featureFlags, projects
 };
 
 const QString kSessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
@@ -169,7 +171,9 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
                    {Screen::team, "team", false},               {Screen::commands, "commands", false},
                    {Screen::prompts, "prompts", false},         {Screen::sessionSummary, "session-summary", true},
                    {Screen::sessionTimeline, "session-timeline", true}, {Screen::ranking, "ranking", false},
-                   {Screen::rankingTokens, "ranking-tokens", false}, {Screen::sessions, "sessions", false},        {Screen::securityLog, "security-log", false}};
+                   {Screen::rankingTokens, "ranking-tokens", false}, {Screen::sessions, "sessions", false},        {Screen::securityLog, "security-log", false},
+                   {Screen::dotfiles, "dotfiles", false}, {Screen::featureFlags, "feature-flags", false},
+                   {Screen::projects, "projects", false}};
     for (const auto &entry : screens) {
         const QSize standard = entry.session ? sessionDefault : mainDefault;
         const QSize least = entry.session ? sessionLeast : mainLeast;
@@ -194,8 +198,9 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize()
     QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 10000), "the layout keeps changing");
     QCOMPARE(window->size(), size);
     QVERIFY(Screenshots::saveLightAndDark(window, name));
-    // The appearance's switch lays the window out again.
-    QTRY_VERIFY(layoutStable(window));
+    // The appearance's switch lays the window out again (and Projects goes on filling its list
+    // a page at a time meanwhile).
+    QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 15000), "the layout keeps changing");
     const QStringList cut = cutTexts(window);
     QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
     const QStringList unreachable = unreachableToolbarItems(window);
@@ -227,6 +232,9 @@ QWidget *tst_WindowSizeRenderings::showScreen(Screen screen, QSize size)
         m_app->model->router().setRankingCategory(RankingCategory::tokens);
         return inMain(MacSidebarItem::ranking);
     case Screen::sessions: return inMain(MacSidebarItem::sessions);
+    case Screen::dotfiles: return inMain(MacSidebarItem::dotfiles);
+    case Screen::featureFlags: return inMain(MacSidebarItem::featureFlags);
+    case Screen::projects: return inMain(MacSidebarItem::projects);
     case Screen::securityLog:
         inMain(MacSidebarItem::account);
         m_app->model->router().push(MacRoute::auditLog());
