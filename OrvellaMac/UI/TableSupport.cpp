@@ -338,22 +338,23 @@ void ColumnWidths::fit()
         // A column at no width is being hidden: giving it its width back would undo that.
         if (logical == m_flexible || m_header->isSectionHidden(logical) || m_header->sectionSize(logical) == 0)
             continue;
-        const int wanted = m_preferred[size_t(logical)];
-        const int least = std::min(minimumOf(logical), wanted);
-        const int titled = std::max(least, std::min(wanted, titleWidth(m_header, logical)));
+        // A title is never cut, not even by a width stored while the titles were in a shorter
+        // language.
+        const int title = titleWidth(m_header, logical);
+        const int least = std::max(minimumOf(logical), title);
+        const int wanted = std::max(m_preferred[size_t(logical)], least);
+        const int titled = std::max(least, std::min(wanted, title));
         shown.push_back({logical, wanted, titled, least});
         preferred += wanted;
         slackToTitles += wanted - titled;
         slackBelowTitles += titled - least;
     }
     // Where the preferred widths leave the flexible column less than its minimum, the other
-    // columns give up the difference in proportion to what each has above its title's width,
-    // then, where that is not enough, above its own minimum; so titles are cut only once the
-    // columns have nothing else to give, and the table scrolls sideways only once every column
-    // is at its minimum.
+    // columns give up the difference in proportion to what each has above its title's width and
+    // its minimum, and where that is not enough the table scrolls sideways: no title is cut.
     // A view not on screen yet has no width of its own: its columns keep theirs until it shows.
     const bool onScreen = view ? view->isVisible() : m_header->isVisible();
-    const int flexibleMinimum = minimumOf(m_flexible);
+    const int flexibleMinimum = std::max(minimumOf(m_flexible), titleWidth(m_header, m_flexible));
     const int excess = onScreen ? std::max(0, preferred + flexibleMinimum - room) : 0;
     const double toTitles = slackToTitles > 0 ? std::min(1.0, double(excess) / slackToTitles) : 0.0;
     const int beyondTitles = std::max(0, excess - slackToTitles);
@@ -388,7 +389,8 @@ void ColumnWidths::onSectionResized(int logical, int, int newSize)
     // Hiding a column resizes it to nothing: only the flexible column makes room.
     if (newSize > 0 && !m_header->isSectionHidden(logical) && size_t(logical) < m_widths.size()) {
         const ColumnWidth &limits = m_widths[size_t(logical)];
-        const int clamped = std::max(minimumOf(logical), limits.maximum ? std::min(*limits.maximum, newSize) : newSize);
+        const int least = std::max(minimumOf(logical), titleWidth(m_header, logical));
+        const int clamped = std::max(least, limits.maximum ? std::min(*limits.maximum, newSize) : newSize);
         if (clamped != newSize) {
             m_adjusting = true;
             m_header->resizeSection(logical, clamped);

@@ -108,11 +108,12 @@ struct ColumnWidth
 // Gives a table's columns the widths a screen declares, by logical index, and lets one flexible
 // column take the width the other shown columns leave in the viewport (never less than its
 // minimum), again whenever the viewport or another column changes width. Where the viewport is
-// too narrow for that, the other columns shrink towards their minimums before the table scrolls
-// sideways, and return to their widths when there is room. A column that holds its content is
-// measured (its first rows, through the view's delegates) whenever its rows change, and its
-// widest cell raises its minimum and its width. A user's resize is kept within the column's
-// limits and becomes the column's width. Owned by the header.
+// too narrow for that, the other columns shrink towards their minimums (never below their titles)
+// before the table scrolls sideways, and return to their widths when there is room. A column
+// that holds its content is measured (its first rows, through the view's delegates) whenever its
+// rows change, and its widest cell raises its minimum and its width. A user's resize is kept
+// within the column's limits and its title's width, and becomes the column's width. Owned by the
+// header.
 class ColumnWidths : public QObject
 {
     Q_OBJECT

@@ -1,3 +1,4 @@
+#include "CutTexts.h"
 #include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
 #include "ThreadCpuTime.h"
@@ -479,7 +480,11 @@ private Q_SLOTS:
             QTRY_COMPARE(total(), table.view->viewport()->width());
             QVERIFY(!table.view->horizontalScrollBar()->isVisible());
         } else {
-            QTRY_COMPARE(total(), 60 + 80 + 50);
+            // Each at its minimum, or its title's width where that is wider.
+            const auto least = [header](int logical, int minimum) {
+                return std::max(minimum, CutTexts::sectionNeeds(header, logical, kColumns.at(logical)));
+            };
+            QTRY_COMPARE(total(), least(0, 60) + least(1, 80) + least(2, 50));
             QVERIFY(total() > table.view->viewport()->width());
         }
 
@@ -493,24 +498,25 @@ private Q_SLOTS:
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1), table.view->viewport()->width());
     }
 
-    void titlesAreCutLast_data()
+    void titlesAreNeverCut_data()
     {
         QTest::addColumn<int>("windowWidth");
-        QTest::addColumn<bool>("titleWhole");
         QTest::addColumn<bool>("othersGiveWay");
-        QTest::newRow("room to spare") << 800 << true << false;
-        QTest::newRow("narrow: the others give way") << 330 << true << true;
-        QTest::newRow("every column at its minimum") << 200 << false << true;
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room to spare") << 800 << false << false;
+        QTest::newRow("narrow: the others give way") << 330 << true << false;
+        QTest::newRow("every column at its least") << 200 << true << true;
     }
 
     // A title longer than its column's declared widths (as a translation can be) widens the
-    // column, and in a narrow window the columns give up the width above their titles before
-    // they cut one.
-    void titlesAreCutLast()
+    // column, and in a narrow window the columns give up the width above their titles and their
+    // minimums, then the table scrolls sideways: a title cut at both ends ("Countrie") says
+    // nothing.
+    void titlesAreNeverCut()
     {
         QFETCH(int, windowWidth);
-        QFETCH(bool, titleWhole);
         QFETCH(bool, othersGiveWay);
+        QFETCH(bool, scrolls);
         QApplication::setPalette(appearance(false));
         PlatterWindow table(QSize(windowWidth, 300));
         const QString title = QStringLiteral("アプリのバージョン");
@@ -521,11 +527,12 @@ private Q_SLOTS:
         const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         const int needs = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
         QVERIFY(needs > 60);
-        if (titleWhole)
-            QTRY_VERIFY(header->sectionSize(2) >= needs);
-        else
-            QTRY_COMPARE(header->sectionSize(2), 30);
+        QTRY_VERIFY(header->sectionSize(2) >= needs);
         QCOMPARE(header->sectionSize(0) < 150, othersGiveWay);
+        for (int logical = 0; logical < 3; ++logical)
+            QVERIFY(header->sectionSize(logical) >= CutTexts::sectionNeeds(header, logical, table.model->headerData(logical, Qt::Horizontal).toString()));
+        const int total = header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2);
+        QTRY_COMPARE(total > table.view->viewport()->width(), scrolls);
     }
 
     void contentColumnsHoldTheirWidestCell_data()
@@ -559,7 +566,7 @@ private Q_SLOTS:
         };
         QVERIFY(widest() > 60);
         QTRY_COMPARE(header->sectionSize(2), widest());
-        QCOMPARE(header->sectionSize(0) == 60, scrolls);
+        QCOMPARE(header->sectionSize(0) == std::max(60, CutTexts::sectionNeeds(header, 0, kColumns.at(0))), scrolls);
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) > table.view->viewport()->width(), scrolls);
 
         table.model->setItem(3, 2, new QStandardItem(QStringLiteral("Wednesday, November 26, 2025 at 11:48:59 PM")));
@@ -577,7 +584,8 @@ private Q_SLOTS:
         new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, {50, 90, 120}}, 1);
         QVERIFY(QTest::qWaitForWindowExposed(&table.window));
         header->resizeSection(0, 20);
-        QCOMPARE(header->sectionSize(0), 60);
+        // Its minimum, or its title's width where that is wider.
+        QCOMPARE(header->sectionSize(0), std::max(60, CutTexts::sectionNeeds(header, 0, kColumns.at(0))));
         header->resizeSection(2, 400);
         QCOMPARE(header->sectionSize(2), 120);
         // The flexible column gave way to the others and still ends at the viewport's edge.

@@ -278,13 +278,18 @@ inline bool shownOrPending(const QWidget *widget, const QWidget *window)
     return true;
 }
 
-// No load state the window shows, or is about to show, is waiting for its data.
+// No load state the window shows, or is about to show, is waiting for its data, nor any
+// Settings section's "Loading…" row.
 inline bool settled(const QWidget *window)
 {
     const QList<LoadStateView *> states = window->findChildren<LoadStateView *>();
+    const QList<QWidget *> loadingRows = window->findChildren<QWidget *>(QStringLiteral("resourceLoading"));
     return std::none_of(states.cbegin(), states.cend(), [window](const LoadStateView *state) {
-        return shownOrPending(state, window) && state->stateKind() == PageStateKind::Loading;
-    });
+               return shownOrPending(state, window) && state->stateKind() == PageStateKind::Loading;
+           })
+        && std::none_of(loadingRows.cbegin(), loadingRows.cend(), [window](const QWidget *row) {
+               return shownOrPending(row, window);
+           });
 }
 
 // Where every shown widget of the window is, and what the shown labels and buttons say.

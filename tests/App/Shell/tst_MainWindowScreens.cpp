@@ -320,8 +320,9 @@ void tst_MainWindowScreens::twoWindowsKeepTheirOwnLayout()
     QTRY_VERIFY2(shownColumns(first) && shownColumns(second), "the screen keeps no column layout in both windows");
     ColumnStateBinder *mine = shownColumns(first);
     ColumnStateBinder *theirs = shownColumns(second);
+    // A column that holds its dates widens once each window has measured its own rows.
+    QTRY_COMPARE(mine->capture(), theirs->capture());
     const ColumnCustomization before = theirs->capture();
-    QCOMPARE(mine->capture(), before);
     auto *header = qobject_cast<QHeaderView *>(mine->parent());
     header->moveSection(0, 1);
     const ColumnCustomization moved = mine->capture();

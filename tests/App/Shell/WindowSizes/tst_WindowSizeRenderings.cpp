@@ -1,10 +1,14 @@
 #include "App/Navigation/MacRoute.h"
 #include "SessionTabWait.h"
 #include "App/Navigation/MacRouter.h"
+#include "App/Navigation/SettingsPane.h"
+#include "App/Navigation/SettingsRouter.h"
+#include "App/Shell/InterfaceTranslation.h"
 #include "App/Shell/SessionWindow.h"
 #include "App/Shell/SessionWindowRoot.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceContent.h"
 #include "Screens/SessionWorkspace/SessionWorkspaceView.h"
+#include "Services/LanguageService.h"
 #include "Stores/Timeline/SessionTimelineStore.h"
 #include "UI/InspectorSplitView.h"
 #include "UI/InspectorToggle.h"
@@ -16,6 +20,7 @@
 #include "ScreenshotAppearance.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QTest>
@@ -23,17 +28,18 @@
 #include <QToolButton>
 
 // Devices, Shell Aliases, Team, Commands, Prompts, Ranking, Sessions, the Security Log, Dotfiles,
-// Feature Flags, Projects, the session
-// summary and its timeline at their window's default size and at its least, rendered light and
-// dark: nothing shows its text cut, every inspector toggle shows or hides its inspector, and every
-// toolbar item that left its bar is in the bar's "››" menu.
+// Feature Flags, Projects, Settings › Integrations, the session summary and its timeline at
+// their window's default size and at its least, rendered light and dark, in English and (the
+// screens that show most dates, counts and names) in Japanese, Korean and Chinese: nothing shows
+// its text cut, every inspector toggle shows or hides its inspector, and every toolbar item that
+// left its bar is in the bar's "››" menu.
 namespace WindowSizeRenderingsTests {
 
 using namespace CutTexts;
 
 enum class Screen {
     devices, shellAliases, team, commands, prompts, sessionSummary, sessionTimeline, ranking, rankingTokens, sessions, securityLog,
-    dotfiles, featureFlags, projects
+    dotfiles, featureFlags, projects, integrations
 };
 
 const QString kSessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
@@ -132,6 +138,7 @@ class tst_WindowSizeRenderings : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void everyScreenAtEverySize_data();
     void everyScreenAtEverySize();
 
@@ -140,61 +147,108 @@ private:
     QWidget *showSession(SessionTab tab, QSize size);
 
     std::unique_ptr<DoubleAppFixture> m_app;
+    std::unique_ptr<InterfaceTranslation> m_translation;
 };
 
 void tst_WindowSizeRenderings::initTestCase()
 {
     m_app = std::make_unique<DoubleAppFixture>();
     QVERIFY(m_app->signInToReadyWindow());
+    m_translation = std::make_unique<InterfaceTranslation>();
+    m_translation->follow(*m_app->environment);
 }
 
 void tst_WindowSizeRenderings::cleanupTestCase()
 {
+    m_app->model->services().language().setSelectedLanguage(QStringLiteral("en"));
+    m_translation.reset();
     m_app.reset();
+}
+
+void tst_WindowSizeRenderings::cleanup()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != m_app->main && window->isVisible())
+            window->close();
+    }
+    QApplication::processEvents();
 }
 
 void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("name");
     const QSize mainDefault(1240, 820), mainLeast(900, 619);
     // The session window's least is its content's least with the menu bar above it: asked of the
-    // window once shown (an invalid size here).
+    // window once shown (an invalid size here). The Settings window has one size, its pane's.
     const QSize sessionDefault(1180, 800), sessionLeast;
+    enum class Window { main, session, settings };
     const struct
     {
         Screen screen;
         const char *name;
-        bool session;
-    } screens[] = {{Screen::devices, "devices", false},         {Screen::shellAliases, "shell-aliases", false},
-                   {Screen::team, "team", false},               {Screen::commands, "commands", false},
-                   {Screen::prompts, "prompts", false},         {Screen::sessionSummary, "session-summary", true},
-                   {Screen::sessionTimeline, "session-timeline", true}, {Screen::ranking, "ranking", false},
-                   {Screen::rankingTokens, "ranking-tokens", false}, {Screen::sessions, "sessions", false},        {Screen::securityLog, "security-log", false},
-                   {Screen::dotfiles, "dotfiles", false}, {Screen::featureFlags, "feature-flags", false},
-                   {Screen::projects, "projects", false}};
-    for (const auto &entry : screens) {
-        const QSize standard = entry.session ? sessionDefault : mainDefault;
-        const QSize least = entry.session ? sessionLeast : mainLeast;
-        for (const QSize &size : {standard, least}) {
-            const QString name = size.isValid() ? QStringLiteral("size-%1-%2x%3").arg(QLatin1String(entry.name)).arg(size.width()).arg(size.height())
-                                                : QStringLiteral("size-%1-least").arg(QLatin1String(entry.name));
-            QTest::newRow(qPrintable(name)) << entry.screen << size << name;
+        Window window;
+        bool inEveryLanguage;
+    } screens[] = {{Screen::devices, "devices", Window::main, true},
+                   {Screen::shellAliases, "shell-aliases", Window::main, true},
+                   {Screen::team, "team", Window::main, false},
+                   {Screen::commands, "commands", Window::main, false},
+                   {Screen::prompts, "prompts", Window::main, true},
+                   {Screen::sessionSummary, "session-summary", Window::session, true},
+                   {Screen::sessionTimeline, "session-timeline", Window::session, true},
+                   {Screen::ranking, "ranking", Window::main, false},
+                   {Screen::rankingTokens, "ranking-tokens", Window::main, false},
+                   {Screen::sessions, "sessions", Window::main, false},
+                   {Screen::securityLog, "security-log", Window::main, false},
+                   {Screen::dotfiles, "dotfiles", Window::main, true},
+                   {Screen::featureFlags, "feature-flags", Window::main, true},
+                   {Screen::projects, "projects", Window::main, true},
+                   {Screen::integrations, "settings-integrations", Window::settings, true}};
+    for (const char *language : {"en", "ja", "ko", "zh"}) {
+        const bool english = qstrcmp(language, "en") == 0;
+        for (const auto &entry : screens) {
+            if (!english && !entry.inEveryLanguage)
+                continue;
+            // The main window at its least in these languages still cuts two of the sidebar's
+            // titles (its least width holds the English ones): their rows wait for that.
+            QList<QSize> sizes{mainDefault, mainLeast};
+            if (!english && entry.window == Window::main)
+                sizes = {mainDefault};
+            if (entry.window == Window::session)
+                sizes = {sessionDefault, sessionLeast};
+            else if (entry.window == Window::settings)
+                sizes = {QSize()};
+            for (const QSize &size : sizes) {
+                const QString place = english ? QLatin1String(entry.name) : QStringLiteral("%1-%2").arg(QLatin1String(entry.name), QLatin1String(language));
+                const QString name = size.isValid() ? QStringLiteral("size-%1-%2x%3").arg(place).arg(size.width()).arg(size.height())
+                                                    : QStringLiteral("size-%1-least").arg(place);
+                QTest::newRow(qPrintable(name)) << QString::fromLatin1(language) << entry.screen << size << name;
+            }
         }
     }
 }
 
 void tst_WindowSizeRenderings::everyScreenAtEverySize()
 {
+    QFETCH(QString, language);
     QFETCH(Screen, screen);
     QFETCH(QSize, size);
     QFETCH(QString, name);
+    LanguageService &languages = m_app->model->services().language();
+    languages.setSelectedLanguage(language);
+    QApplication::processEvents();
     QWidget *window = showScreen(screen, size);
     QVERIFY(window);
-    if (!size.isValid())
-        size = window->size();
     QTRY_VERIFY_WITH_TIMEOUT(settled(window), 10000);
+    // The account's preferences, once loaded, set the language they hold (English in the
+    // double's fixtures): the language is chosen again after they have.
+    languages.setSelectedLanguage(language);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(window), 10000);
+    // The menu bar's Japanese, Korean and Chinese titles make it, and so the window's least, a
+    // few pixels taller: the least is what the window lets itself be made.
+    size = size.isValid() ? size.expandedTo(window->minimumSize()) : window->size();
     QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 10000), "the layout keeps changing");
     QCOMPARE(window->size(), size);
     QVERIFY(Screenshots::saveLightAndDark(window, name));
@@ -235,6 +289,10 @@ QWidget *tst_WindowSizeRenderings::showScreen(Screen screen, QSize size)
     case Screen::dotfiles: return inMain(MacSidebarItem::dotfiles);
     case Screen::featureFlags: return inMain(MacSidebarItem::featureFlags);
     case Screen::projects: return inMain(MacSidebarItem::projects);
+    case Screen::integrations:
+        m_app->model->settingsRouter().setPane(SettingsPane::integrations);
+        m_app->windows->openSettings();
+        return DoubleAppFixture::shownWindow(QStringLiteral("settings"));
     case Screen::securityLog:
         inMain(MacSidebarItem::account);
         m_app->model->router().push(MacRoute::auditLog());
