@@ -28,6 +28,26 @@ bool isSuccess(const QVariant &status)
     return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
 }
 
+// Whether every Content-Length the answer carries gives the same value, whether in headers of
+// their own or in one list. Qt ends the body at the first value whatever the others say, so
+// with differing values nothing tells where the body really ends (RFC 9112, section 6.3).
+bool hasOneLength(const QNetworkReply &reply)
+{
+    std::optional<QByteArray> first;
+    for (const auto &[name, value] : reply.rawHeaderPairs()) {
+        if (name.compare("content-length", Qt::CaseInsensitive) != 0)
+            continue;
+        for (const QByteArray &part : value.split(',')) {
+            const QByteArray length = part.trimmed();
+            if (!first)
+                first = length;
+            else if (length != *first)
+                return false;
+        }
+    }
+    return true;
+}
+
 // What one download has written, and why it was ended from here, if it was.
 struct Progress
 {
@@ -51,6 +71,8 @@ struct Progress
 
     void checkAnnouncedLength(QNetworkReply *reply)
     {
+        if (!hasOneLength(*reply))
+            return end(reply, FileDownload::Error::Kind::Incomplete);
         bool known = false;
         const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && announced > maxBytes && isSuccess(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute)))

@@ -65,7 +65,8 @@ private:
 // written. The body counts as whole only as `framing` says: a Content-Length always has to match,
 // and a body ended only by the connection closing cannot be told from one cut short, and fails
 // as Incomplete; under Framing::Length a chunked body fails as UncheckedChunks (the sink holds
-// what Qt delivered), any other body without a length as Incomplete. Throws Error, TransportError, or
+// what Qt delivered), any other body without a length as Incomplete, and so does an answer whose
+// Content-Length headers differ. Throws Error, TransportError, or
 // CancellationError on a stop request; after any throw the sink may hold part of a body.
 // The manager must outlive the call.
 QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest request, QIODevice &sink, Limits limits,

@@ -71,6 +71,10 @@ private Q_SLOTS:
         QTest::newRow("announced body over the cap") << "announced body" << chunks << int(Kind::TooLarge);
         QTest::newRow("endless body") << "endless" << chunks << int(Kind::TooLarge);
         QTest::newRow("drip") << "drip" << chunks << int(Kind::TimedOut);
+        // Qt ends the body at the first of two differing lengths: neither can be trusted.
+        QTest::newRow("two lengths, half first") << "two lengths, half first" << chunks << incomplete;
+        QTest::newRow("two lengths, whole first") << "two lengths, whole first" << chunks << incomplete;
+        QTest::newRow("same length twice") << "same length twice" << chunks << -1;
         // Qt ends each misframed body below as though its last chunk had come: asked for a
         // length, no chunked body counts as whole, and the caller may check it itself.
         QTest::newRow("length asked, length that matches") << "whole" << length << -1;
@@ -80,6 +84,8 @@ private Q_SLOTS:
         QTest::newRow("length asked, first chunk size zz") << "chunked zz first" << length << unchecked;
         QTest::newRow("length asked, body cut short") << "cut with length" << length << incomplete;
         QTest::newRow("length asked, no length") << "cut without length" << length << incomplete;
+        QTest::newRow("length asked, two lengths, half first") << "two lengths, half first" << length << incomplete;
+        QTest::newRow("length asked, two lengths, whole first") << "two lengths, whole first" << length << incomplete;
     }
 
     void outcome()

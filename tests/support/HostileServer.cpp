@@ -107,6 +107,15 @@ void HostileServer::answerMisframed(const QByteArray &body, const QByteArray &si
     m_raw += size + "\r\n" + tail + "\r\n0\r\n\r\n";
 }
 
+void HostileServer::answerWithLengths(const QByteArray &body, const QList<qint64> &lengths)
+{
+    m_behaviour = Behaviour::Raw;
+    m_raw = statusLine(200);
+    for (const qint64 length : lengths)
+        m_raw += "Content-Length: " + QByteArray::number(length) + "\r\n";
+    m_raw += "\r\n" + body;
+}
+
 bool HostileServer::serveFile(const QString &behaviour, const QByteArray &body)
 {
     const QByteArray half = body.left(body.size() / 2);
@@ -132,6 +141,12 @@ bool HostileServer::serveFile(const QString &behaviour, const QByteArray &body)
         sendBody(400 * 1024 * 1024, false);
     else if (behaviour == QLatin1String("drip"))
         drip(std::chrono::milliseconds(50));
+    else if (behaviour == QLatin1String("two lengths, half first"))
+        answerWithLengths(body, {half.size(), body.size()});
+    else if (behaviour == QLatin1String("two lengths, whole first"))
+        answerWithLengths(body, {body.size(), half.size()});
+    else if (behaviour == QLatin1String("same length twice"))
+        answerWithLengths(body, {body.size(), body.size()});
     else
         return false;
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QObject>
 #include <QTcpServer>
@@ -51,11 +52,15 @@ public:
     // Sends the body in two chunks with `size` in place of the second chunk's size line (the
     // first's when `first`), then the last chunk.
     void answerMisframed(const QByteArray &body, const QByteArray &size, bool first = false);
+    // Sends the body after one Content-Length header per value, in this order.
+    void answerWithLengths(const QByteArray &body, const QList<qint64> &lengths);
     // How the download tests name what the server does with a file's body: "whole", "chunked",
     // "cut with length" and "cut without length" (half the body, then the connection closes),
     // "chunked cut", "chunked zz" and "chunked -5" (the second chunk's size unreadable),
     // "chunked zz first", "empty" (a Content-Length of 0), "endless" (400 MB with no length),
-    // "drip". False for another name.
+    // "drip", "two lengths, half first" and "two lengths, whole first" (the whole body after two
+    // differing Content-Length headers, one of half its size), "same length twice". False for
+    // another name.
     bool serveFile(const QString &behaviour, const QByteArray &body);
 
 private:

@@ -284,6 +284,9 @@ void tst_DownloadsStore::hostileArchiveLeavesNoFile_data()
     QTest::newRow("chunked, a later chunk size -5") << "chunked -5" << incomplete;
     QTest::newRow("chunked, first chunk size zz") << "chunked zz first" << incomplete;
     QTest::newRow("chunked, no length to check") << "chunked" << incomplete;
+    // Qt would end the body at the first length and half an archive be saved as whole.
+    QTest::newRow("two lengths, half first") << "two lengths, half first" << incomplete;
+    QTest::newRow("two lengths, whole first") << "two lengths, whole first" << incomplete;
     QTest::newRow("empty") << "empty" << "The archive arrived empty and wasn't saved.";
     QTest::newRow("endless body") << "endless" << "The archive is larger than an export can be and wasn't saved.";
     QTest::newRow("drip") << "drip" << "The request timed out. Please try again.";

@@ -327,6 +327,9 @@ private Q_SLOTS:
         QTest::newRow("length announced, body cut short") << "cut with length" << incomplete;
         QTest::newRow("no length, connection closed") << "cut without length" << incomplete;
         QTest::newRow("chunked, last chunk never sent") << "chunked cut" << incomplete;
+        // Qt would end the body at the first length and the installer run its first half.
+        QTest::newRow("two lengths, half first") << "two lengths, half first" << incomplete;
+        QTest::newRow("two lengths, whole first") << "two lengths, whole first" << incomplete;
         QTest::newRow("endless body")
             << "endless" << QStringLiteral("Something went wrong: The installer is larger than an installer can be.");
         QTest::newRow("drip") << "drip" << QStringLiteral("This step took too long and was stopped.");
