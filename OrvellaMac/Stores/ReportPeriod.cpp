@@ -13,6 +13,12 @@ ReportPeriod ReportPeriod::containingDay(Kind kind, const QDate &day)
     return week(weekYear, weekNumber);
 }
 
+int ReportPeriod::weeksInYear(int year)
+{
+    // The 28th of December is always in the last ISO week of its year.
+    return QDate(year, 12, 28).weekNumber();
+}
+
 ReportPeriod ReportPeriod::containing(Kind kind, const QDateTime &date, const QTimeZone &zone)
 {
     return containingDay(kind, date.toTimeZone(zone).date());

@@ -27,6 +27,8 @@ struct ReportPeriod
     static ReportPeriod containing(Kind kind, const QDateTime &date, const QTimeZone &zone);
     // The period of the same kind containing the date (a calendar day).
     static ReportPeriod containingDay(Kind kind, const QDate &day);
+    // 53 for an ISO year with a week 53 (its 28 December falls in it), else 52.
+    static int weeksInYear(int year);
 
     // The first day of the period (the 1st, or the Monday of the week).
     QDate firstDay() const;

@@ -44,8 +44,8 @@ std::optional<qint64> parseInteger(const QString &text)
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-// The period "<year>/<w|m>/<number>" names, with a year 1...9999, a week 1...53 and a month
-// 1...12; anything else is none. The report screen steps a period by counting months from
+// The period "<year>/<w|m>/<number>" names, with a year 1...9999, a week 1...52 (53 in a year
+// that has one) and a month 1...12; anything else is none. The report screen steps a period by counting months from
 // year 0 in an int, and names its days, so a year far beyond the calendar's is no period either.
 std::optional<ReportPeriod> reportPeriod(const QString &yearText, const QString &kind, const QString &numberText)
 {
@@ -53,7 +53,7 @@ std::optional<ReportPeriod> reportPeriod(const QString &yearText, const QString 
     const auto value = parseInteger(numberText);
     if (!year || !value || *year < 1 || *year > 9999)
         return std::nullopt;
-    if (kind == QLatin1String("w") && *value >= 1 && *value <= 53)
+    if (kind == QLatin1String("w") && *value >= 1 && *value <= ReportPeriod::weeksInYear(int(*year)))
         return ReportPeriod::week(int(*year), int(*value));
     if (kind == QLatin1String("m") && *value >= 1 && *value <= 12)
         return ReportPeriod::month(int(*year), int(*value));

@@ -149,6 +149,7 @@ void tst_IncomingURL::classifiesAndParses_data()
     row("report week 53", site + QStringLiteral("/users/ada/report/2020/w/53"), "weeklyReport(year: 2020, week: 53)", "weeklyReport(year: 2020, week: 53)");
     row("report month 12", site + QStringLiteral("/users/ada/report/2024/m/12"), "monthlyReport(year: 2024, month: 12)", "monthlyReport(year: 2024, month: 12)");
     // Once shown as "Week 2147483647, 2147483647" and as a month picker with nothing chosen.
+    row("report week 53 of a year without one", site + QStringLiteral("/users/ada/report/2021/w/53"), "overview", "overview");
     row("report week 60", site + QStringLiteral("/users/ada/report/2024/w/60"), "overview", "overview");
     row("report week 0", site + QStringLiteral("/users/ada/report/2024/w/0"), "overview", "overview");
     row("report week int max", site + QStringLiteral("/users/ada/report/2147483647/w/2147483647"), "overview", "overview");
@@ -226,6 +227,13 @@ void tst_IncomingURL::parseReportPeriod_data()
 
     QTest::newRow("month 12") << "report/2024/m/12" << true << false << 2024 << 12;
     QTest::newRow("week 53") << "/users/ada/report/2020/w/53" << true << true << 2020 << 53;
+    QTest::newRow("week 53, 2026") << "report/2026/w/53" << true << true << 2026 << 53;
+    QTest::newRow("week 53, year 4") << "report/4/w/53" << true << true << 4 << 53;
+    // Week 53 of a year without one would show ISO week 1 of the next year under its name.
+    QTest::newRow("week 53, 2021") << "report/2021/w/53" << false << false << 0 << 0;
+    QTest::newRow("week 53, 2024") << "report/2024/w/53" << false << false << 0 << 0;
+    QTest::newRow("week 53, year 9999") << "report/9999/w/53" << false << false << 0 << 0;
+    QTest::newRow("week 52, 2021") << "report/2021/w/52" << true << true << 2021 << 52;
     QTest::newRow("week 0") << "x/report/2024/w/0" << false << false << 0 << 0;
     QTest::newRow("week 60") << "/users/ada/report/2024/w/60" << false << false << 0 << 0;
     QTest::newRow("month 13") << "report/2024/m/13" << false << false << 0 << 0;
