@@ -266,7 +266,7 @@ function(orvella_test_batch_target group out)
       add_library(orvella_test_batch_main STATIC
         ${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTestMain.cpp
         ${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTest.h)
-      target_link_libraries(orvella_test_batch_main PUBLIC Qt6::Test)
+      target_link_libraries(orvella_test_batch_main PUBLIC Qt6::Test orvella_test_support)
     endif()
     orvella_add_test_executable(${target})
     target_link_libraries(${target} PRIVATE orvella_test_batch_main)
@@ -332,5 +332,8 @@ function(orvella_add_test name)
   set_tests_properties(${name} PROPERTIES
     LABELS ${label}
     TIMEOUT 300
+    # A test that skipped a function for want of something (a session bus, a tool) and failed
+    # none shows as skipped (tests/support/TestSkips.h).
+    SKIP_RETURN_CODE 77
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVELLA_SCREENSHOT_DIR=${CMAKE_BINARY_DIR}/screenshots;ORVELLA_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
 endfunction()

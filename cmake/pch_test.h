@@ -4,3 +4,6 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+// A skipped test function makes its test exit as skipped.
+#include "../tests/support/TestSkips.h"

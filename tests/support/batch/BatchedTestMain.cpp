@@ -2,6 +2,7 @@
 // arguments]` runs the test class of tst_Logging.cpp as its own executable would.
 
 #include "BatchedTest.h"
+#include "TestSkips.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,5 +74,5 @@ int main(int argc, char *argv[])
     for (int i = 2; i < argc; ++i)
         arguments.push_back(argv[i]);
     arguments.push_back(nullptr);
-    return test->second(int(arguments.size()) - 1, arguments.data());
+    return TestSkips::outcome(test->second(int(arguments.size()) - 1, arguments.data()));
 }
