@@ -31,7 +31,7 @@ LoadStateView::LoadStateView(EmptyStatePreset empty, QWidget *content, QWidget *
     m_contentLayout = Layouts::column(m_contentPage, 0);
     // The refresh banner sits above the content, inset 24 at the sides and 12 at the top.
     m_bannerInset = new QWidget(m_contentPage);
-    auto *inset = Layouts::column(m_bannerInset, -1, QMargins(24, 12, 24, 0));
+    Layouts::column(m_bannerInset, -1, QMargins(24, 12, 24, 0));
     m_bannerInset->hide();
     m_contentLayout->addWidget(m_bannerInset);
     m_contentLayout->addWidget(content, 1);

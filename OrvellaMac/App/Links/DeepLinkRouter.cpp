@@ -183,7 +183,7 @@ DeepLinkDestination settingsDestination(const QStringList &rest)
         {QLatin1String("subscriptions"), K::plans},      {QLatin1String("open-token"), K::apiTokens},
         {QLatin1String("team-invitations"), K::teamInvitations}};
     const QString first = rest.first();
-    const auto second = rest.size() >= 2 ? parseNumber(rest.at(1)) : std::nullopt;
+    const auto second = parseNumber(at(rest, 1));
     if (first == QLatin1String("ai-query-history") && second)
         return D::aiQueryHistoryDetail(*second);
     if (first == QLatin1String("webhooks"))
