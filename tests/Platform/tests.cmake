@@ -9,14 +9,14 @@ target_precompile_headers(tst_SecretServiceKeychain REUSE_FROM orvella_pch_test)
 set_target_properties(tst_SecretServiceKeychain PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_test(NAME tst_SecretServiceKeychain
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/run-with-secret-service.sh $<TARGET_FILE:tst_SecretServiceKeychain>)
-set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_SecretServiceKeychain PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 # Unbatched: its own main() points D-Bus at a missing bus before the application object exists.
 orvella_add_test(tst_KeychainWithoutSecretService SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_KeychainWithoutSecretService.cpp
   LIBS orvella_services LABEL Platform)
 # Again on a session bus where no Secret Service owns a name.
 add_test(NAME tst_KeychainWithoutSecretService_onBus
   COMMAND dbus-run-session --config-file=${CMAKE_CURRENT_LIST_DIR}/bus-without-services.conf -- $<TARGET_FILE:tst_KeychainWithoutSecretService>)
-set_tests_properties(tst_KeychainWithoutSecretService_onBus PROPERTIES LABELS Platform TIMEOUT 60
+set_tests_properties(tst_KeychainWithoutSecretService_onBus PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 60
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVELLA_TEST_KEEP_SESSION_BUS=1")
 # Against a Secret Service that misbehaves on request, on a private bus where nothing else runs.
 add_executable(tst_SecretServiceBackend ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceBackend.cpp
@@ -26,7 +26,7 @@ target_precompile_headers(tst_SecretServiceBackend REUSE_FROM orvella_pch_test)
 set_target_properties(tst_SecretServiceBackend PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 add_test(NAME tst_SecretServiceBackend
   COMMAND dbus-run-session --config-file=${CMAKE_CURRENT_LIST_DIR}/bus-without-services.conf -- $<TARGET_FILE:tst_SecretServiceBackend>)
-set_tests_properties(tst_SecretServiceBackend PROPERTIES LABELS Platform TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+set_tests_properties(tst_SecretServiceBackend PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_SaveFolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SaveFolder.cpp LIBS orvella_platform LABEL Platform BATCH platform)
