@@ -1,7 +1,6 @@
 #include "CutTexts.h"
 #include "ScreenshotAppearance.h"
 #include "TestDefaults.h"
-#include "ThreadCpuTime.h"
 
 #include "Core/UserDefaults.h"
 #include "Platform/ResourceUsagePreference.h"
@@ -31,6 +30,27 @@ namespace TableSupportTests {
 namespace {
 const QString kKey = QStringLiteral("commands.columns");
 const QStringList kColumns = {QStringLiteral("command"), QStringLiteral("host"), QStringLiteral("time")};
+
+// The table's delegate, counting the cells it paints and measures.
+class PaintCountingDelegate : public TableCellDelegate
+{
+public:
+    using TableCellDelegate::TableCellDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++painted;
+        TableCellDelegate::paint(painter, option, index);
+    }
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        ++measured;
+        return TableCellDelegate::sizeHint(option, index);
+    }
+
+    mutable int painted = 0;
+    mutable int measured = 0;
+};
 
 std::unique_ptr<QStandardItemModel> makeModel(int rows)
 {
@@ -612,9 +632,9 @@ private Q_SLOTS:
         QCOMPARE(stored->customization.columns.at(1).width, std::optional(150));
     }
 
-    // Rows are painted by one delegate at a fixed height: scrolling a long table repaints only
-    // what is visible, whatever the row count.
-    void tenThousandTypedRowsScrollQuickly()
+    // Rows are painted by one delegate at a fixed height: scrolling a long table paints only
+    // what is visible and measures no row, whatever the row count.
+    void tenThousandTypedRowsPaintOnlyWhatIsInView()
     {
         auto model = std::make_unique<QStandardItemModel>(10000, 3);
         for (int row = 0; row < 10000; ++row) {
@@ -629,18 +649,28 @@ private Q_SLOTS:
         }
         auto *view = new QTableView;
         view->setModel(model.get());
-        view->setItemDelegate(new TableCellDelegate(view));
+        auto *delegate = new PaintCountingDelegate(view);
+        view->setItemDelegate(delegate);
         TablePlatter platter(view, TablePlatter::AllEdges);
         platter.resize(600, 500);
         platter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&platter));
         QScrollBar *bar = view->verticalScrollBar();
-        const TestSupport::ThreadCpuClock cpu;
-        for (int step = 0; step <= 100; ++step) {
+        delegate->painted = delegate->measured = 0;
+        constexpr int steps = 100;
+        for (int step = 1; step <= steps; ++step) {
             bar->setValue(bar->maximum() * step / 100);
             view->viewport()->repaint();
         }
         QCOMPARE(bar->value(), bar->maximum());
-        QVERIFY2(cpu.elapsed() < std::chrono::seconds(5), qPrintable(QStringLiteral("%1 ms").arg(cpu.elapsed().count())));
+        // Each repaint paints the rows in view (one more where a row is cut at each edge) and
+        // measures no row: no pass walks the ten thousand.
+        const int rowsInView = view->viewport()->height() / view->verticalHeader()->defaultSectionSize() + 2;
+        QVERIFY2(delegate->painted <= steps * rowsInView * 3,
+                 qPrintable(QStringLiteral("%1 cells painted in %2 repaints").arg(delegate->painted).arg(steps)));
+        QVERIFY(delegate->painted >= steps * 3);
+        QVERIFY2(delegate->measured <= rowsInView * 3,
+                 qPrintable(QStringLiteral("%1 cells measured").arg(delegate->measured)));
     }
 };
 

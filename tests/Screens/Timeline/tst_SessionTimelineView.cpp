@@ -21,7 +21,6 @@
 #include "ScreenshotAppearance.h"
 #include "ServiceDouble.h"
 #include "TaskRunner.h"
-#include "ThreadCpuTime.h"
 #include "TestDefaults.h"
 #include "Stores/Timeline/HeldJobs.h"
 #include "Stores/Timeline/TimelineAnswerBody.h"
@@ -689,8 +688,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
         QCOMPARE(m_view->model()->rowCount(), 300);
 
-        // Each input change rebuilds once and quickly: collapse all, a search, a category.
-        const TestSupport::ThreadCpuClock cpu;
+        // Each input change rebuilds the rows once: collapse all, a search, a category.
+        QSignalSpy resets(m_view->model(), &QAbstractItemModel::modelReset);
+        QSignalSpy layouts(m_view->model(), &QAbstractItemModel::layoutChanged);
         m_view->viewOptionsButton()->menu()->findChild<QAction *>(QStringLiteral("collapseAllTurns"))->trigger();
         m_view->searchField()->setText(QStringLiteral("Generated prompt 299"));
         answerSearches();
@@ -698,8 +698,10 @@ private Q_SLOTS:
         m_view->searchField()->clear();
         m_store->toggleCategory(TimelineCategory::Api);
         QCOMPARE(m_view->model()->rowCount(), 300);
-        // The GUI thread's own work: a rebuild per row instead of per change takes minutes of it.
-        QVERIFY2(cpu.elapsed() < std::chrono::seconds(15), qPrintable(QString::number(cpu.elapsed().count())));
+        // Four changes (a search typed, answered and cleared, and a category): a rebuild per row
+        // instead of per change counts in the hundreds.
+        QVERIFY2(resets.count() + layouts.count() <= 4,
+                 qPrintable(QStringLiteral("%1 resets, %2 layout changes").arg(resets.count()).arg(layouts.count())));
         QVERIFY(!m_view->tree()->isExpanded(m_view->model()->index(299, 0)));
     }
 
@@ -815,16 +817,10 @@ private Q_SLOTS:
         QCOMPARE(m_store->events().state().value()->size(), std::size_t(20000));
         QCOMPARE(rebuilds.count(), 0);
 
-        const TestSupport::ThreadCpuClock cpu;
         tabs.setCurrentWidget(m_view.get());
-        const qint64 elapsed = cpu.elapsed().count();
         QCOMPARE(rebuilds.count(), 1);
         QCOMPARE(m_view->model()->rowCount(), 2000);
         QCOMPARE(m_view->statusBar()->summaryLabel()->text(), TimelineTableRegion::loadedCountText(20000, 20000));
-        // The GUI thread's own work: about 1.2 s in a Debug build, most of it the tree expanding
-        // its 2,000 turns (the model's steps are in bench_TimelineRebuild).
-        QVERIFY2(elapsed < 15000, qPrintable(QStringLiteral("%1 ms").arg(elapsed)));
-        qInfo("one rebuild of 20,000 events: %lld ms", elapsed);
     }
 
     void onlyTheRowsOnScreenAreMeasured()

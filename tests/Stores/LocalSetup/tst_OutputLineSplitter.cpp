@@ -4,6 +4,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <chrono>
+
 using Lines = QList<OutputLine>;
 Q_DECLARE_METATYPE(Lines)
 
@@ -96,18 +99,32 @@ private Q_SLOTS:
     }
 
     // One 8 MiB line in 4 KiB reads once took minutes on the GUI thread: each read searched the
-    // whole unfinished line again.
+    // whole unfinished line again. Measured against the same bytes cut into lines, the one long
+    // line must cost about as much, not the thousand times more a search per read costs.
     void longLineInSmallReadsIsQuick()
     {
+        const auto cost = [](const QByteArray &read, Lines *lines) {
+            std::chrono::nanoseconds least = std::chrono::nanoseconds::max();
+            for (int run = 0; run < 3; ++run) {
+                lines->clear();
+                OutputLineSplitter splitter([lines](const OutputLine &l) { lines->append(l); });
+                const std::chrono::nanoseconds start = TestSupport::threadCpuTime();
+                for (int i = 0; i < 2048; ++i)
+                    splitter.append(read);
+                splitter.append("\n");
+                least = std::min(least, TestSupport::threadCpuTime() - start);
+            }
+            return least;
+        };
         Lines lines;
-        OutputLineSplitter splitter([&](const OutputLine &l) { lines.append(l); });
-        const QByteArray read(4096, 'x');
-        const TestSupport::ThreadCpuClock cpu;
-        for (int i = 0; i < 2048; ++i)
-            splitter.append(read);
-        splitter.append("\n");
-        QVERIFY2(cpu.elapsed() < std::chrono::seconds(2), qPrintable(QString::number(cpu.elapsed().count())));
+        const std::chrono::nanoseconds cutIntoLines = cost(QByteArray(4095, 'x') + '\n', &lines);
+        QCOMPARE(lines.size(), 2048);
+        const std::chrono::nanoseconds oneLongLine = cost(QByteArray(4096, 'x'), &lines);
         QCOMPARE(lines, Lines{line(QByteArray(bound, 'x'))});
+        QVERIFY2(oneLongLine < cutIntoLines * 10,
+                 qPrintable(QStringLiteral("one long line %1 µs, the same bytes in lines %2 µs")
+                                .arg(oneLongLine.count() / 1000)
+                                .arg(cutIntoLines.count() / 1000)));
     }
 
     void partialLineWaitsForFlush()
