@@ -13,6 +13,8 @@
 #include <QTextLayout>
 #include <QToolTip>
 
+#include <cmath>
+
 namespace {
 
 // Whether `text` has a glyph in `font` or one of its fallbacks: a flag drawn without an emoji
@@ -159,9 +161,18 @@ int TableCellDelegate::wholeWidth(const QStyleOptionViewItem &option, const QMod
     if (!data.canConvert<TableCellValue>())
         return 0;
     const Layout l = layout(option, index, data.value<TableCellValue>());
-    const int text = QFontMetrics(l.font).horizontalAdvance(l.presentation.text);
+    // Rounded up: the elision in layout() compares the text's exact width with the room.
+    const int text = int(std::ceil(QFontMetricsF(l.font).horizontalAdvance(l.presentation.text)));
     // The margins layout() takes off each side of the cell.
     return 6 + l.leadWidth + trailingWidth(text, l.presentation.showsStar, l.badges) + 6;
+}
+
+QSize TableCellDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const int whole = wholeWidth(option, index); whole > 0)
+        size.setWidth(whole);
+    return size;
 }
 
 TableCellDelegate::TableCellDelegate(QObject *parent)

@@ -22,6 +22,10 @@ public:
     void setPlainToolTips(bool plain) { m_plainToolTips = plain; }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+    // As wide as wholeWidth() for a cell value: the view and the columns that keep their content
+    // whole measure a cell by what paint() draws, not by its display role (which a cell value's
+    // model leaves empty).
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     // Where paint() draws the cell's capsules, in the view's coordinates; the text before them
     // is elided to leave them their room.
     QList<QRectF> capsuleRects(const QStyleOptionViewItem &option, const QModelIndex &index) const;

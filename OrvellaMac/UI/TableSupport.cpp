@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -252,6 +253,11 @@ int ColumnWidths::preferredWidth(int logical) const
                                                                          : m_header->sectionSize(logical);
 }
 
+bool ColumnWidths::holdsContent(int logical) const
+{
+    return size_t(logical) < m_widths.size() && m_widths[size_t(logical)].holdsContent;
+}
+
 int ColumnWidths::minimumOf(int logical) const
 {
     if (size_t(logical) >= m_widths.size())
@@ -290,14 +296,17 @@ void ColumnWidths::measureContent()
     // The first rows stand for the rest: a list of a hundred thousand rows is not measured whole.
     constexpr int kRowsMeasured = 200;
     const int rows = std::min(model->rowCount(view->rootIndex()), kRowsMeasured);
-    m_content.assign(m_widths.size(), 0);
+    // A table's grid line takes the last pixel of each section from its cell.
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const int grid = table && table->showGrid() ? 1 : 0;
+    const std::vector<int> measuredBefore = std::exchange(m_content, std::vector<int>(m_widths.size(), 0));
     bool changed = false;
     for (size_t logical = 0; logical < m_widths.size() && int(logical) < m_header->count(); ++logical) {
         if (!m_widths[logical].holdsContent)
             continue;
         int widest = 0;
         for (int row = 0; row < rows; ++row)
-            widest = std::max(widest, view->sizeHintForIndex(model->index(row, int(logical), view->rootIndex())).width());
+            widest = std::max(widest, view->sizeHintForIndex(model->index(row, int(logical), view->rootIndex())).width() + grid);
         m_content[logical] = widest;
         // A column narrower than its widest cell widens to it; a wider one keeps its width.
         if (logical < m_preferred.size() && m_preferred[logical] < widest) {
@@ -305,7 +314,9 @@ void ColumnWidths::measureContent()
             changed = true;
         }
     }
-    if (!changed)
+    // A wider cell raises its column's minimum even where the column's width already holds it:
+    // a narrow viewport may have squeezed the column below it.
+    if (!changed && m_content == measuredBefore)
         return;
     m_adjusting = true;
     for (size_t logical = 0; logical < m_content.size(); ++logical) {

@@ -125,6 +125,8 @@ public:
     void fit();
     // The width a column has when the viewport has room for it (the flexible column: its width now).
     int preferredWidth(int logical) const;
+    // Whether the column keeps its widest cell whole.
+    bool holdsContent(int logical) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -256,6 +256,53 @@ private Q_SLOTS:
         }
     }
 
+    void statusBarDetailFollowsItsText_data()
+    {
+        QTest::addColumn<QStringList>("details");
+        QTest::addColumn<bool>("hiddenMeanwhile");
+        // An empty entry: no detail.
+        QTest::newRow("longer text") << QStringList{QStringLiteral("32 KB"), QStringLiteral("Showing the newest 100 of 250")} << false;
+        QTest::newRow("none, then a text") << QStringList{QString(), QStringLiteral("3개 사용 중")} << false;
+        QTest::newRow("a text, none, a longer text")
+            << QStringList{QStringLiteral("3 个"), QString(), QStringLiteral("“活跃”表示最近 30 天内使用过")} << false;
+        QTest::newRow("changed while the bar is hidden")
+            << QStringList{QStringLiteral("1 KB"), QStringLiteral("Showing the newest 100 of 250")} << true;
+    }
+
+    // The detail kept the width of an earlier, shorter text ("32 …", "3개 사용…") with hundreds
+    // of pixels free beside it: each new text is shown whole where the bar has room for it.
+    void statusBarDetailFollowsItsText()
+    {
+        QFETCH(QStringList, details);
+        QFETCH(bool, hiddenMeanwhile);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *page = new QWidget;
+        auto *pageLayout = new QVBoxLayout(page);
+        auto *bar = new TableStatusBar;
+        pageLayout->addWidget(bar);
+        layout->addWidget(page);
+        bar->setSummary(QStringLiteral("100 aliases · 81 active"));
+        window.resize(900, 80);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *detail = bar->findChild<ClampedLabel *>(QStringLiteral("statusDetail"));
+        QVERIFY(detail);
+        for (const QString &text : std::as_const(details)) {
+            const bool last = &text == &details.constLast();
+            if (last && hiddenMeanwhile)
+                page->hide();
+            bar->setDetail(text.isEmpty() ? std::nullopt : std::optional(text));
+            QApplication::processEvents();
+        }
+        if (hiddenMeanwhile)
+            page->show();
+        QTRY_VERIFY(detail->isVisible());
+        QTRY_VERIFY2(!detail->isElided(), qPrintable(detail->shownText()));
+        QCOMPARE(detail->text(), details.constLast());
+        QCOMPARE(CutTexts::cutTexts(&window), QStringList());
+    }
+
     void sentinelLoadsOncePerAllowedAppearance()
     {
         auto model = makeModel(3);
@@ -558,9 +605,18 @@ private Q_SLOTS:
     void contentColumnsHoldTheirWidestCell_data()
     {
         QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<int>("ideal");
+        QTest::addColumn<bool>("cellValues");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("room to spare") << 900 << false;
-        QTest::newRow("every other column at its minimum") << 330 << true;
+        QTest::newRow("room to spare") << 900 << 60 << false << false;
+        QTest::newRow("every other column at its minimum") << 330 << 60 << false << true;
+        // The shared cell delegate draws a cell value, which leaves the display role empty: the
+        // column is measured by what the delegate draws.
+        QTest::newRow("cell values, room to spare") << 900 << 60 << true << false;
+        QTest::newRow("cell values, every other column at its minimum") << 330 << 60 << true << true;
+        // An ideal width above the widest cell, squeezed by a narrow viewport before the rows
+        // arrived: the measured rows raise its minimum all the same.
+        QTest::newRow("ideal above the content, squeezed") << 330 << 400 << true << true;
     }
 
     // A date column's declared least (chosen for another platform's font) cut its dates
@@ -570,30 +626,44 @@ private Q_SLOTS:
     void contentColumnsHoldTheirWidestCell()
     {
         QFETCH(int, windowWidth);
+        QFETCH(int, ideal);
+        QFETCH(bool, cellValues);
         QFETCH(bool, scrolls);
         QApplication::setPalette(appearance(false));
         PlatterWindow table(QSize(windowWidth, 300));
-        for (int row = 0; row < 30; ++row)
-            table.model->setItem(row, 2, new QStandardItem(QStringLiteral("Nov %1, 2025 at 6:24 PM").arg(row % 28 + 1)));
+        if (cellValues)
+            table.view->setItemDelegate(new TableCellDelegate(table.view));
+        const auto setText = [&](int row, const QString &text) {
+            auto *item = new QStandardItem;
+            if (cellValues)
+                item->setData(QVariant::fromValue(TableCellValue(MonoTextCell{text})), TableCells::TableCellRole);
+            else
+                item->setText(text);
+            table.model->setItem(row, 2, item);
+        };
         QHeaderView *header = table.view->horizontalHeader();
-        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, ColumnWidth::wholeContent(50, 60)}, 1);
+        new ColumnWidths(header, {{60, 150, std::nullopt}, {80, 120, std::nullopt}, ColumnWidth::wholeContent(50, ideal)}, 1);
         QVERIFY(QTest::qWaitForWindowExposed(&table.window));
+        for (int row = 0; row < 30; ++row)
+            setText(row, QStringLiteral("Nov %1, 2025 at 6:24 PM").arg(row % 28 + 1));
         const auto widest = [&table] {
             int width = 0;
             for (int row = 0; row < table.model->rowCount(); ++row)
-                width = std::max(width, table.view->sizeHintForIndex(table.model->index(row, 2)).width());
+                width = std::max(width, CutTexts::cellNeeds(table.view, table.model->index(row, 2)));
             return width;
         };
         QVERIFY(widest() > 60);
         QTRY_COMPARE(header->sectionSize(2), widest());
         QCOMPARE(header->sectionSize(0) == std::max(60, CutTexts::sectionNeeds(header, 0, kColumns.at(0))), scrolls);
         QTRY_COMPARE(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2) > table.view->viewport()->width(), scrolls);
+        QCOMPARE(CutTexts::cellFaults(table.view), QStringList());
 
-        table.model->setItem(3, 2, new QStandardItem(QStringLiteral("Wednesday, November 26, 2025 at 11:48:59 PM")));
+        setText(3, QStringLiteral("Wednesday, November 26, 2025 at 11:48:59 PM"));
         QTRY_COMPARE(header->sectionSize(2), widest());
         // Not even the user cuts it.
         header->resizeSection(2, 40);
         QCOMPARE(header->sectionSize(2), widest());
+        QCOMPARE(CutTexts::cellFaults(table.view), QStringList());
     }
 
     void userResizeStaysWithinLimits()

@@ -2,6 +2,8 @@
 
 #include "UI/ClampedLabel.h"
 #include "UI/LoadStateView.h"
+#include "UI/TableCellDelegate.h"
+#include "UI/TableSupport.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -226,6 +229,60 @@ inline QStringList itemFaults(const QTreeWidget *view)
     return faults;
 }
 
+// The width a table cell needs to be drawn whole: what the shared cell delegate draws (its
+// display role, which the view would measure, is empty), or what the cell's delegate asks for.
+inline int cellNeeds(const QTableView *view, const QModelIndex &index)
+{
+    if (const auto *cells = qobject_cast<const TableCellDelegate *>(view->itemDelegateForIndex(index))) {
+        QStyleOptionViewItem option;
+        option.initFrom(view->viewport());
+        option.font = view->font();
+        option.rect = view->visualRect(index);
+        if (const int whole = cells->wholeWidth(option, index); whole > 0)
+            return whole;
+    }
+    return view->sizeHintForIndex(index).width();
+}
+
+// The cells on screen a table shows cut: in a column that keeps its content whole (dates,
+// times), or while the table leaves room enough beside its last column to show the cell whole.
+// One fault a column.
+inline QStringList cellFaults(const QTableView *view)
+{
+    const QAbstractItemModel *model = view->model();
+    const QHeaderView *header = view->horizontalHeader();
+    if (!model || model->rowCount(view->rootIndex()) == 0)
+        return {};
+    const auto *sizing = header->findChild<const ColumnWidths *>(QString(), Qt::FindDirectChildrenOnly);
+    const QRect shown = view->viewport()->rect();
+    const int room = std::max(0, shown.width() - header->length());
+    const int first = std::max(0, view->rowAt(0));
+    const int bottom = view->rowAt(shown.height() - 1);
+    const int last = bottom >= 0 ? bottom : model->rowCount(view->rootIndex()) - 1;
+    QStringList faults;
+    for (int logical = 0; logical < header->count(); ++logical) {
+        if (header->isSectionHidden(logical))
+            continue;
+        const bool keepsWhole = sizing && sizing->holdsContent(logical);
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model->index(row, logical, view->rootIndex());
+            const QRect rect = view->visualRect(index);
+            if (!rect.intersects(shown))
+                continue;
+            const int needs = cellNeeds(view, index);
+            if (needs <= rect.width() || (!keepsWhole && needs - rect.width() > room))
+                continue;
+            faults.append(describe(view, model->headerData(logical, Qt::Horizontal).toString(),
+                                   QStringLiteral("row %1's cell %2 wide, it needs %3%4")
+                                       .arg(row).arg(rect.width()).arg(needs)
+                                       .arg(keepsWhole ? QStringLiteral(" (the column keeps its content whole)")
+                                                       : QStringLiteral(" (%1 free beside the last column)").arg(room))));
+            break;
+        }
+    }
+    return faults;
+}
+
 // Whether the user sees the widget at all: shown, and not wholly beyond an ancestor's edges
 // (visibleRegion() would not do: it leaves out what children cover, all of a scroll area).
 inline bool seen(const QWidget *widget)
@@ -244,7 +301,8 @@ inline bool seen(const QWidget *widget)
 // The texts a window shows cut: single-line labels narrower than their text, clamped labels
 // elided while their row has room for them, buttons narrower than they ask, labels and buttons
 // lower than their font, header sections narrower than their title, widget item rows narrower
-// than they ask, empty fields narrower than their placeholder.
+// than they ask, table cells cut where their column keeps them whole or the table has room for
+// them, empty fields narrower than their placeholder.
 inline QStringList cutTexts(const QWidget *window)
 {
     QStringList faults;
@@ -259,6 +317,8 @@ inline QStringList cutTexts(const QWidget *window)
             faults += buttonFaults(button);
         else if (auto *header = qobject_cast<const QHeaderView *>(widget))
             faults += headerFaults(header);
+        else if (auto *table = qobject_cast<const QTableView *>(widget))
+            faults += cellFaults(table);
         else if (auto *tree = qobject_cast<const QTreeWidget *>(widget))
             faults += itemFaults(tree);
         else if (auto *edit = qobject_cast<const QLineEdit *>(widget))

@@ -6,6 +6,7 @@
 #include "App/Navigation/MacRouter.h"
 
 #include "UI/Layouts.h"
+#include "UI/ShownPageStack.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -19,7 +20,7 @@ DetailHost::DetailHost(MacEnvironment &environment, std::function<MacNavigator()
     , m_router(environment.model().router())
     , m_context{environment, std::move(navigator), std::move(storage)}
     , m_back(new QPushButton(this))
-    , m_stack(new QStackedWidget(this))
+    , m_stack(new ShownPageStack(this))
 {
     setObjectName(QStringLiteral("detailHost"));
     setAutoFillBackground(true);

@@ -211,11 +211,7 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize_data()
         for (const auto &entry : screens) {
             if (!english && !entry.inEveryLanguage)
                 continue;
-            // The main window at its least in these languages still cuts two of the sidebar's
-            // titles (its least width holds the English ones): their rows wait for that.
             QList<QSize> sizes{mainDefault, mainLeast};
-            if (!english && entry.window == Window::main)
-                sizes = {mainDefault};
             if (entry.window == Window::session)
                 sizes = {sessionDefault, sessionLeast};
             else if (entry.window == Window::settings)
