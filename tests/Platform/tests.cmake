@@ -27,7 +27,8 @@ set_target_properties(tst_SecretServiceBackend PROPERTIES RUNTIME_OUTPUT_DIRECTO
 add_test(NAME tst_SecretServiceBackend
   COMMAND dbus-run-session --config-file=${CMAKE_CURRENT_LIST_DIR}/bus-without-services.conf -- $<TARGET_FILE:tst_SecretServiceBackend>)
 set_tests_properties(tst_SecretServiceBackend PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform)
+orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform
+  PRIVATE_BUS)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_SaveFolder SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SaveFolder.cpp LIBS orvella_platform LABEL Platform BATCH platform)
 orvella_add_test(tst_RelyingPartyScope SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_RelyingPartyScope.cpp LIBS orvella_platform LABEL Platform BATCH platform)
