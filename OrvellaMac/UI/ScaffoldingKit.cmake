@@ -101,6 +101,7 @@ target_sources(orvella_ui PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/DeferredTextSelection.cpp ${CMAKE_CURRENT_LIST_DIR}/DeferredTextSelection.h
   ${CMAKE_CURRENT_LIST_DIR}/Layouts.cpp ${CMAKE_CURRENT_LIST_DIR}/Layouts.h
   ${CMAKE_CURRENT_LIST_DIR}/ShownPageStack.cpp ${CMAKE_CURRENT_LIST_DIR}/ShownPageStack.h
+  ${CMAKE_CURRENT_LIST_DIR}/FocusChain.cpp ${CMAKE_CURRENT_LIST_DIR}/FocusChain.h
   ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.cpp ${CMAKE_CURRENT_LIST_DIR}/SaveFileDialog.h
   ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.cpp ${CMAKE_CURRENT_LIST_DIR}/KeyValueGrid.h
   ${CMAKE_CURRENT_LIST_DIR}/WrappingText.cpp ${CMAKE_CURRENT_LIST_DIR}/WrappingText.h

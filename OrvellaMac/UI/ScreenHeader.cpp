@@ -1,5 +1,6 @@
 #include "ScreenHeader.h"
 
+#include "FocusChain.h"
 #include "FocusedValues.h"
 #include "InspectorToggle.h"
 #include "Layouts.h"
@@ -149,6 +150,10 @@ void ScreenHeader::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     publishTitle();
+    // Tab goes through the header before the screen below it: a screen adds its toolbar's items
+    // and its principal control once its content exists, which puts them after it in the chain.
+    if (QWidget *screen = parentWidget())
+        FocusChain::placeBefore(this, nullptr, screen);
 }
 
 void ScreenHeader::hideEvent(QHideEvent *event)

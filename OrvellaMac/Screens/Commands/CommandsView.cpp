@@ -9,6 +9,8 @@
 #include "CommandsTable.h"
 #include "TopCommandsStrip.h"
 
+#include "UI/FocusChain.h"
+
 #include "App/Navigation/MacRoute.h"
 #include "App/Navigation/MacRouter.h"
 #include "Core/AwaitSignal.h"
@@ -432,6 +434,8 @@ void CommandsView::syncTopCommands()
         addToken({SearchToken::Kind::Program, program, std::nullopt});
     });
     m_mainColumn->insertWidget(0, m_strip);
+    // Made with its data, after the table: Tab reaches it before the table below it.
+    FocusChain::placeBefore(m_strip, m_listArea, this);
 }
 
 void CommandsView::syncHosts()

@@ -9,10 +9,13 @@
 #include "UI/LoadStateView.h"
 #include "UI/ScreenHeader.h"
 #include "UI/TableSupport.h"
+#include "Screens/Commands/CommandsTable.h"
+#include "Screens/Commands/TopCommandsStrip.h"
 #include "UI/TableTabNavigation.h"
 #include "UI/ToolbarTabOrder.h"
 
 #include "DoubleAppFixture.h"
+#include "SessionTabWait.h"
 #include "ScreenshotAppearance.h"
 #include "TaskRunner.h"
 
@@ -122,6 +125,8 @@ private Q_SLOTS:
     void everyTabStopShowsItsFocus();
     void toolbarTabOrderFollowsReadingOrder_data();
     void toolbarTabOrderFollowsReadingOrder();
+    void commandsTabFollowsReadingOrder();
+    void sessionWindowTabFollowsReadingOrder();
 
 private:
     void showFromSidebar(MacSidebarItem item);
@@ -355,6 +360,42 @@ QString describe(const QWidget *widget)
     return text;
 }
 
+// The controls Tab reaches in the window from the focus on `start` (or, with none, from the
+// window's beginning), once round, `start` left out.
+QList<QWidget *> tabStops(QWidget *window, QWidget *start)
+{
+    if (start) {
+        start->setFocus(Qt::TabFocusReason);
+    } else if (QWidget *focused = window->focusWidget()) {
+        focused->clearFocus();
+    }
+    QList<QWidget *> stops;
+    for (int step = 0; step < 200; ++step) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QWidget *stop = QApplication::focusWidget();
+        if (!stop || stop == start || stops.contains(stop))
+            break;
+        stops.append(stop);
+    }
+    return stops;
+}
+
+// Where the first of `stops` at or inside `area` is; -1 for none.
+qsizetype firstWithin(const QList<QWidget *> &stops, const QWidget *area)
+{
+    const auto found = std::find_if(stops.cbegin(), stops.cend(),
+                                    [area](const QWidget *stop) { return stop == area || area->isAncestorOf(stop); });
+    return found == stops.cend() ? -1 : found - stops.cbegin();
+}
+
+QString describeAll(const QList<QWidget *> &stops)
+{
+    QStringList described;
+    for (const QWidget *stop : stops)
+        described.append(describe(stop));
+    return described.join(QLatin1String(" → "));
+}
+
 } // namespace
 
 void tst_MainWindowScreens::everyTabStopShowsItsFocus_data()
@@ -474,6 +515,57 @@ void tst_MainWindowScreens::toolbarTabOrderFollowsReadingOrder()
         reached.append(QApplication::focusWidget() ? describe(QApplication::focusWidget()) : QStringLiteral("nothing"));
     }
     QCOMPARE(reached, shown);
+}
+
+// The strip of most-used commands arrives with its data, after the table: Tab went from the
+// sidebar to the table and reached the strip above it last. From the sidebar Tab goes through
+// the toolbar, the strip and then the table.
+void tst_MainWindowScreens::commandsTabFollowsReadingOrder()
+{
+    MainWindow *main = m_app->main;
+    showFromSidebar(MacSidebarItem::commands);
+    QTRY_VERIFY(shownHeader(main));
+    QTRY_VERIFY(shownLoadsLanded(main));
+    QTRY_VERIFY(!shownChildren<TopCommandsStrip>(main).isEmpty());
+    const QList<CommandsTable *> tables = shownChildren<CommandsTable>(main);
+    QCOMPARE(tables.size(), 1);
+    TestSupport::drainPostedEvents();
+    QApplication::setActiveWindow(main);
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    const QList<QWidget *> stops = tabStops(main, main->findChild<SidebarView *>()->list());
+    const qsizetype toolbar = firstWithin(stops, shownHeader(main)->toolbar());
+    const qsizetype strip = firstWithin(stops, shownChildren<TopCommandsStrip>(main).first());
+    const qsizetype table = firstWithin(stops, tables.first());
+    QVERIFY2(toolbar >= 0 && strip >= 0 && table >= 0, qPrintable(describeAll(stops)));
+    QVERIFY2(toolbar < strip && strip < table, qPrintable(describeAll(stops)));
+}
+
+// The Summary and Timeline switch at the window's top left came after the toolbar and the
+// timeline: Tab from the window's beginning reaches it first, then the toolbar, then the content.
+void tst_MainWindowScreens::sessionWindowTabFollowsReadingOrder()
+{
+    const QString id = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
+    m_app->windows->openSessionWindow(SessionRef{id});
+    auto *window = qobject_cast<SessionWindow *>(DoubleAppFixture::shownWindow(QStringLiteral("session-") + id));
+    QVERIFY(window);
+    const auto close = qScopeGuard([window] { window->close(); });
+    QVERIFY(showSessionTab(window, SessionTab::timeline));
+    SessionWorkspaceContent *content = window->root()->workspace()->content();
+    QWidget *picker = window->findChild<QWidget *>(QStringLiteral("sessionTabPicker"));
+    QVERIFY(picker);
+    TestSupport::drainPostedEvents();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const QList<QWidget *> stops = tabStops(window, nullptr);
+    const qsizetype switchAt = firstWithin(stops, picker);
+    const qsizetype toolbar = firstWithin(stops, content->toolbar());
+    QVERIFY2(switchAt == 0 && toolbar > switchAt, qPrintable(describeAll(stops)));
+    // Everything after the toolbar's controls lies below the header.
+    const int headerBottom = content->toolbar()->mapTo(window, QPoint(0, content->toolbar()->height())).y();
+    for (qsizetype i = toolbar; i < stops.size(); ++i) {
+        if (!content->toolbar()->isAncestorOf(stops.at(i)))
+            QVERIFY2(stops.at(i)->mapTo(window, QPoint()).y() >= headerBottom, qPrintable(describeAll(stops)));
+    }
 }
 
 QTEST_MAIN(tst_MainWindowScreens)
