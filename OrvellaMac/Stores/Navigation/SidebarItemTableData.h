@@ -52,18 +52,24 @@ constexpr bool componentPrefix(std::string_view prefix, std::string_view path)
 }
 
 // No path starts with another (which one opened its links would depend on the order of the
-// folders), and no destination is shown by two items.
+// folders), and no destination is shown by two items. A link is told from the others by its
+// place, not its address: g++ does not compare the addresses of two folders' arrays at compile
+// time, as one may end where the other begins.
 template<std::size_t Features>
 constexpr bool eachLinkOnce(const std::span<const SidebarItemInfo> (&features)[Features])
 {
-    for (std::span<const SidebarItemInfo> feature : features) {
-        for (const SidebarItemInfo &info : feature) {
-            for (const SidebarLink &link : info.links) {
-                for (std::span<const SidebarItemInfo> otherFeature : features) {
-                    for (const SidebarItemInfo &other : otherFeature) {
-                        for (const SidebarLink &otherLink : other.links) {
-                            if (&link == &otherLink)
+    for (std::size_t f = 0; f < Features; ++f) {
+        for (std::size_t i = 0; i < features[f].size(); ++i) {
+            const SidebarItemInfo &info = features[f][i];
+            for (std::size_t l = 0; l < info.links.size(); ++l) {
+                const SidebarLink &link = info.links[l];
+                for (std::size_t g = 0; g < Features; ++g) {
+                    for (std::size_t j = 0; j < features[g].size(); ++j) {
+                        const SidebarItemInfo &other = features[g][j];
+                        for (std::size_t m = 0; m < other.links.size(); ++m) {
+                            if (f == g && i == j && l == m)
                                 continue;
+                            const SidebarLink &otherLink = other.links[m];
                             if (componentPrefix(link.path, otherLink.path))
                                 return false;
                             if (link.destination == otherLink.destination && info.item != other.item)
