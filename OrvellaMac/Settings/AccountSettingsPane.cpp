@@ -21,7 +21,8 @@ AccountSettingsPane::AccountSettingsPane(SettingsContext &context, int height, C
     connect(m_gate, &SignedInSettingsPane::showMainWindowRequested, this,
             [&context] { context.navigator().showMainWindow(); });
     layout->addWidget(m_gate);
-    SettingsPaneSize::apply(this, height);
+    // As wide as the signed-in content asks: a pane of tables grows with them.
+    SettingsPaneSize::applyGrowing(this, height);
 }
 
 #include "moc_AccountSettingsPane.cpp"

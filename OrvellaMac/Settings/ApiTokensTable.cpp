@@ -115,8 +115,9 @@ ApiTokensTable::ApiTokensTable(UserDefaults &defaults, ApiTokensTableModel::Cloc
     setObjectName(QStringLiteral("apiTokensTable"));
     m_model = static_cast<ApiTokensTableModel *>(model());
     QHeaderView *header = horizontalHeader();
-    // The name column takes the width the others leave; the dates stay whole.
-    new ColumnWidths(header, {{110, 150}, {80, 110}, ColumnWidth::wholeContent(70, 80), ColumnWidth::wholeContent(70, 80),
+    // The name column takes the width the others leave; the description and the dates stay
+    // whole (the pane grows to hold them).
+    new ColumnWidths(header, {{110, 150}, ColumnWidth::wholeContent(80, 110), ColumnWidth::wholeContent(70, 80), ColumnWidth::wholeContent(70, 80),
                               ColumnWidth::wholeContent(90, 120), {50, 60}},
                      ApiTokensTableModel::Name);
     bindColumns(defaults, QString::fromLatin1(columnsKey), ApiTokensTableModel::columnIds(), {QStringLiteral("name")});

@@ -21,6 +21,7 @@
 #include "UI/RefreshCommandModifier.h"
 #include "UI/WhileAlive.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -31,7 +32,7 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
     : QWidget(parent), m_tokens(tokens), m_webhooks(webhooks), m_router(router), m_clock(std::move(clock))
 {
     setObjectName(QStringLiteral("integrationsForm"));
-    SettingsPaneSize::apply(this, SettingsPaneSize::integrationsHeight);
+    SettingsPaneSize::applyGrowing(this, SettingsPaneSize::integrationsHeight);
     m_tokensTable = new ApiTokensTable(defaults, m_clock);
     m_webhooksTable = new WebhooksTable(webhooks, defaults, m_clock);
     auto *layout = Layouts::column(this);
@@ -42,6 +43,9 @@ IntegrationsForm::IntegrationsForm(ApiTokensStore &tokens, WebhooksStore &webhoo
     // The two tables share the pane's height, rather than leaving it empty below short tables.
     for (SettingsTableView *table : {static_cast<SettingsTableView *>(m_tokensTable), static_cast<SettingsTableView *>(m_webhooksTable)})
         table->setFillsHeight(true);
+    // The width asked for follows the tables, which are laid out once they show their rows.
+    m_tokensTable->installEventFilter(this);
+    m_webhooksTable->installEventFilter(this);
     auto *sections = static_cast<QBoxLayout *>(form->widget()->layout());
     sections->setStretchFactor(tokensSection, 1);
     sections->setStretchFactor(webhooksSection, 1);
@@ -151,6 +155,14 @@ void IntegrationsForm::showEvent(QShowEvent *event)
     startLoadIfNeeded(m_webhooks.webhooks());
 }
 
+bool IntegrationsForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_tokensTable || watched == m_webhooksTable)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        updateGeometry();
+    return QWidget::eventFilter(watched, event);
+}
+
 void IntegrationsForm::presentSheet(const QString &identity, const std::function<QDialog *()> &make)
 {
     if (m_sheet && m_sheetIdentity == identity)
@@ -202,11 +214,24 @@ void IntegrationsForm::requestDelete(const WebhookItem &webhook)
                             [remove] { startDetached(remove); });
 }
 
+QSize IntegrationsForm::sizeHint() const
+{
+    int wanted = SettingsPaneSize::width;
+    for (const SettingsTableView *table : {static_cast<const SettingsTableView *>(m_tokensTable),
+                                           static_cast<const SettingsTableView *>(m_webhooksTable)}) {
+        // What the sections put around a table is known once it is laid out.
+        if (table->isVisible())
+            wanted = std::max(wanted, width() - table->width() + table->wholeWidth());
+    }
+    return {wanted, SettingsPaneSize::integrationsHeight};
+}
+
 void IntegrationsForm::syncTokens()
 {
     const auto *tokens = m_tokens.tokens().state().value();
     m_tokensTable->tokensModel()->setTokens(tokens ? *tokens : std::vector<ApiTokenItem>());
     syncBars();
+    updateGeometry();
 }
 
 void IntegrationsForm::syncWebhooks()
@@ -216,6 +241,7 @@ void IntegrationsForm::syncWebhooks()
     const PageStateKind kind = m_webhooks.webhooks().stateKind();
     m_webhooksBar->setVisible(kind == PageStateKind::Loaded || kind == PageStateKind::Empty);
     syncBars();
+    updateGeometry();
 }
 
 void IntegrationsForm::syncBars()

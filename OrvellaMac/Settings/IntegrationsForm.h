@@ -52,8 +52,13 @@ public:
     void requestDelete(const WebhookItem &webhook);
     void showWebhookDetails(qint64 webhookId);
 
+    // As wide as its tables ask to show every column whole, beside what the sections put
+    // around them; at least a pane's usual width.
+    QSize sizeHint() const override;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *buildTokensSection();

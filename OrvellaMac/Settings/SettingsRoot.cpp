@@ -98,7 +98,7 @@ QWidget *SettingsRoot::makePane(int index)
 QSize SettingsRoot::sizeHint() const
 {
     const QWidget *pane = currentWidget();
-    const QSize paneSize = pane ? pane->maximumSize().boundedTo(QSize(SettingsPaneSize::width, 10000)) : QSize();
+    const QSize paneSize = pane ? QSize(SettingsPaneSize::widthFor(pane), pane->maximumHeight()).boundedTo(QSize(10000, 10000)) : QSize();
     const int frame = documentMode() ? 0 : 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const QSize bar = tabBar()->sizeHint();
     return {qMax(paneSize.width(), bar.width()) + frame, paneSize.height() + bar.height() + frame};

@@ -70,6 +70,21 @@ void SettingsTableView::bindColumns(UserDefaults &defaults, const QString &key, 
     binder->setAlwaysShown(alwaysShown);
 }
 
+int SettingsTableView::wholeWidth() const
+{
+    const QHeaderView *header = horizontalHeader();
+    // A grid line takes the last pixel of each section from its cell.
+    const int grid = showGrid() ? 1 : 0;
+    int width = 2 * frameWidth();
+    for (int column = 0; column < header->count(); ++column) {
+        if (!header->isSectionHidden(column))
+            width += std::max(sizeHintForColumn(column) + grid, header->sectionSizeHint(column));
+    }
+    if (verticalScrollBar()->isVisible())
+        width += verticalScrollBar()->width();
+    return width;
+}
+
 void SettingsTableView::setFillsHeight(bool fills)
 {
     m_fillsHeight = fills;

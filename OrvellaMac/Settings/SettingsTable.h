@@ -46,6 +46,9 @@ public:
     // rows' height stays its least); off by default.
     void setFillsHeight(bool fills);
 
+    // The width at which every shown column holds its title and its widest row whole.
+    int wholeWidth() const;
+
     // The storage key of the Settings window's tables.
     static QString windowKey(const QString &key);
 

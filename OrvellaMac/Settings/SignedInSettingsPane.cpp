@@ -16,7 +16,7 @@ SignedInSettingsPane::SignedInSettingsPane(AuthService &auth, const KeychainServ
     : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content))
 {
     auto *layout = Layouts::column(this);
-    SettingsPaneSize::apply(this, height);
+    SettingsPaneSize::applyGrowing(this, height);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SignedInSettingsPane::sync);
     connect(&m_auth, &AuthService::currentUserChanged, this, &SignedInSettingsPane::sync);
     sync();

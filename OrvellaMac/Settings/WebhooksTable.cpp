@@ -152,8 +152,9 @@ WebhooksTable::WebhooksTable(WebhooksStore &store, UserDefaults &defaults, Webho
     setObjectName(QStringLiteral("webhooksTable"));
     m_model = static_cast<WebhooksTableModel *>(model());
     QHeaderView *header = horizontalHeader();
-    // The URL column takes the width the others leave; the event and the date stay whole.
-    new ColumnWidths(header, {{50, 50, 50}, {90, 120}, ColumnWidth::wholeContent(90, 120), {140, 180}, {50, 60}, {50, 60}, {44, 50},
+    // The URL column takes the width the others leave; the name, the event and the date stay
+    // whole (the pane grows to hold them).
+    new ColumnWidths(header, {{50, 50, 50}, ColumnWidth::wholeContent(90, 120), ColumnWidth::wholeContent(90, 120), {140, 180}, {50, 60}, {50, 60}, {44, 50},
                               ColumnWidth::wholeContent(70, 90)},
                      WebhooksTableModel::Url);
     header->setSectionResizeMode(WebhooksTableModel::Active, QHeaderView::Fixed);

@@ -5,6 +5,7 @@
 #include "Settings/ApiTokenRevealSheet.h"
 #include "Settings/ApiTokensTable.h"
 #include "Settings/IntegrationsForm.h"
+#include "Settings/SettingsPaneSize.h"
 #include "Settings/NewApiTokenSheet.h"
 #include "Settings/NewWebhookSheet.h"
 #include "Settings/SettingsTableActionBar.h"
@@ -183,6 +184,33 @@ private Q_SLOTS:
         show();
         QVERIFY(form()->tokensTable()->horizontalHeader()->isSectionHidden(ApiTokensTableModel::Description));
         QVERIFY(form()->webhooksTable()->horizontalHeader()->isSectionHidden(WebhooksTableModel::Timeout));
+    }
+
+    // The pane was a fixed 680 points and shortened names, descriptions and events while its
+    // tables' rows had room below them ("Created by th…", "Command Finis…"): it asks for the
+    // width that shows every column whole, and at that width no cell is cut.
+    void paneGrowsToShowEveryColumnWhole()
+    {
+        show();
+        IntegrationsForm *integrations = form();
+        QTRY_VERIFY(SettingsPaneSize::widthFor(pane.get()) > SettingsPaneSize::width);
+        QCOMPARE(SettingsPaneSize::widthFor(pane.get()), integrations->sizeHint().width());
+        // As the Settings window gives the pane the width it asks for.
+        pane->resize(SettingsPaneSize::widthFor(pane.get()), pane->height());
+        const auto cutCells = [](const QTableView *table) {
+            QStringList cut;
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                for (int row = 0; row < table->model()->rowCount(); ++row) {
+                    const QModelIndex index = table->model()->index(row, column);
+                    if (!table->isColumnHidden(column) && table->columnWidth(column) < table->sizeHintForIndex(index).width())
+                        cut.append(QStringLiteral("%1 (%2 < %3)").arg(index.data().toString()).arg(table->columnWidth(column)).arg(table->sizeHintForIndex(index).width()));
+                }
+            }
+            return cut;
+        };
+        QTRY_VERIFY2(cutCells(integrations->tokensTable()).isEmpty(), qPrintable(cutCells(integrations->tokensTable()).join(u", ")));
+        QTRY_VERIFY2(cutCells(integrations->webhooksTable()).isEmpty(), qPrintable(cutCells(integrations->webhooksTable()).join(u", ")));
+        QVERIFY(SettingsFixture::screenshot(pane.get(), QStringLiteral("integrations-whole-columns")));
     }
 
     void revokeAsksThenSendsTheId_data()

@@ -244,8 +244,9 @@ void tst_WindowSizeRenderings::everyScreenAtEverySize()
     QTRY_VERIFY_WITH_TIMEOUT(settled(window), 10000);
     // The menu bar's Japanese, Korean and Chinese titles make it, and so the window's least, a
     // few pixels taller: the least is what the window lets itself be made.
-    size = size.isValid() ? size.expandedTo(window->minimumSize()) : window->size();
+    // The Settings window fits its pane, which grows with its tables once their rows are in.
     QVERIFY2(QTest::qWaitFor([window] { return layoutStable(window); }, 10000), "the layout keeps changing");
+    size = size.isValid() ? size.expandedTo(window->minimumSize()) : window->size();
     QCOMPARE(window->size(), size);
     QVERIFY(Screenshots::saveLightAndDark(window, name));
     // The appearance's switch lays the window out again (and Projects goes on filling its list
