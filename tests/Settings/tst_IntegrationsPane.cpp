@@ -193,10 +193,9 @@ private Q_SLOTS:
     {
         show();
         IntegrationsForm *integrations = form();
-        QTRY_VERIFY(SettingsPaneSize::widthFor(pane.get()) > SettingsPaneSize::width);
+        QVERIFY(integrations->sizeHint().width() > SettingsPaneSize::width);
         QCOMPARE(SettingsPaneSize::widthFor(pane.get()), integrations->sizeHint().width());
-        // As the Settings window gives the pane the width it asks for.
-        pane->resize(SettingsPaneSize::widthFor(pane.get()), pane->height());
+        QCOMPARE(pane->width(), integrations->sizeHint().width());
         const auto cutCells = [](const QTableView *table) {
             QStringList cut;
             for (int column = 0; column < table->model()->columnCount(); ++column) {
@@ -597,6 +596,9 @@ private:
         QTRY_VERIFY(form());
         QTRY_COMPARE(form()->tokensTable()->model()->rowCount(), 3);
         QTRY_COMPARE(form()->webhooksTable()->model()->rowCount(), 3);
+        // As the Settings window gives the pane the width its tables ask for once their rows are in.
+        QTRY_VERIFY(SettingsPaneSize::widthFor(pane.get()) > SettingsPaneSize::width);
+        pane->resize(SettingsPaneSize::widthFor(pane.get()), pane->height());
         for (QTableView *table : {static_cast<QTableView *>(form()->tokensTable()),
                                   static_cast<QTableView *>(form()->webhooksTable())})
             new QAbstractItemModelTester(table->model(), QAbstractItemModelTester::FailureReportingMode::QtTest, table);
