@@ -198,11 +198,16 @@ void TopCommandsStrip::rebuildTiles()
         tile->setParent(nullptr);
         tile->deleteLater();
     }
+    // Tiles made now join the end of the window's focus chain: Tab reaches them right after the
+    // strip's header, in the row's order, as on the first build.
+    QWidget *previous = m_header;
     for (int i = 0; i < count; ++i) {
         auto *tile = new TopCommandTile(m_commands.at(i), m_row);
         const QString program = m_commands.at(i).command;
         connect(tile, &QAbstractButton::clicked, this, [this, program] { Q_EMIT programSelected(program); });
         m_rowLayout->addWidget(tile);
+        QWidget::setTabOrder(previous, tile);
+        previous = tile;
     }
 }
 

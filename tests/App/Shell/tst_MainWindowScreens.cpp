@@ -532,12 +532,25 @@ void tst_MainWindowScreens::commandsTabFollowsReadingOrder()
     TestSupport::drainPostedEvents();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
+    // A narrower window fits fewer tiles, which the strip makes again: they too come before the
+    // table.
+    TopCommandsStrip *strip = shownChildren<TopCommandsStrip>(main).first();
+    const qsizetype tilesBefore = strip->visibleTiles().size();
+    const QSize size = main->size();
+    const auto restore = qScopeGuard([main, size] { main->resize(size); });
+    main->resize(main->minimumSize());
+    QTRY_VERIFY(strip->visibleTiles().size() != tilesBefore);
+    TestSupport::drainPostedEvents();
     const QList<QWidget *> stops = tabStops(main, main->findChild<SidebarView *>()->list());
     const qsizetype toolbar = firstWithin(stops, shownHeader(main)->toolbar());
-    const qsizetype strip = firstWithin(stops, shownChildren<TopCommandsStrip>(main).first());
+    const qsizetype stripFirst = firstWithin(stops, strip);
     const qsizetype table = firstWithin(stops, tables.first());
-    QVERIFY2(toolbar >= 0 && strip >= 0 && table >= 0, qPrintable(describeAll(stops)));
-    QVERIFY2(toolbar < strip && strip < table, qPrintable(describeAll(stops)));
+    QVERIFY2(toolbar >= 0 && stripFirst >= 0 && table >= 0, qPrintable(describeAll(stops)));
+    QVERIFY2(toolbar < stripFirst && stripFirst < table, qPrintable(describeAll(stops)));
+    for (TopCommandTile *tile : strip->visibleTiles()) {
+        const qsizetype at = stops.indexOf(tile);
+        QVERIFY2(at > stripFirst && at < table, qPrintable(describeAll(stops)));
+    }
 }
 
 // The Summary and Timeline switch at the window's top left came after the toolbar and the
