@@ -38,7 +38,9 @@ void roundTrip(const QByteArray &secret)
     if (!sealed)
         std::abort();
     const std::optional<QByteArray> opened = SecretServiceClient::readSecret(ours, sealed->parameters, sealed->value);
-    if (secret.size() <= 8 * 1024 && opened != secret)
+    // One bound both ways: a secret whose sealed size a store accepts reads back whole, and one
+    // over it, which a store refuses, is refused by a read too.
+    if (sealed->value.size() <= SecretServiceClient::maxSealedBytes ? opened != secret : opened.has_value())
         std::abort();
 }
 
