@@ -52,16 +52,22 @@ icu::DateTimePatternGenerator *generator(const QLocale &locale)
     return slot.get();
 }
 
+// A table formats a time per cell it paints, with one of a few skeletons: each thread keeps the
+// pattern found for each locale and skeleton, which the generator takes a while to find.
 std::optional<icu::UnicodeString> bestPattern(const QString &skeleton, const QLocale &locale)
 {
+    thread_local std::map<std::pair<QString, QString>, std::optional<icu::UnicodeString>> cache;
+    const auto [slot, added] = cache.try_emplace({locale.name(), skeleton});
+    if (!added)
+        return slot->second;
     icu::DateTimePatternGenerator *patterns = generator(locale);
     if (!patterns)
         return std::nullopt;
     UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString pattern = patterns->getBestPattern(toIcu(skeleton), status);
-    if (U_FAILURE(status))
-        return std::nullopt;
-    return pattern;
+    if (!U_FAILURE(status))
+        slot->second = pattern;
+    return slot->second;
 }
 
 // Formatters write the wall-clock fields they are given as UTC, so that the caller's choice of

@@ -88,6 +88,10 @@ void TimelineTreeModel::takeTurns(std::vector<TimelineFilter::VisibleTurn> turns
     m_itemRows.reserve(m_turns.capacity());
     m_turnRows.resize(m_turns.size());
     m_itemRows.resize(m_turns.size());
+    m_itemCounts.clear();
+    m_itemCounts.reserve(m_turns.capacity());
+    for (const TimelineFilter::VisibleTurn &turn : m_turns)
+        m_itemCounts.push_back(int(turn.items.size()));
     // A long session's turns and their rows are freed on a worker, after the frame the new rows
     // are laid out and painted in.
     if (shown.size() >= WorkerRelease::kOnWorkerFrom) {
@@ -231,9 +235,12 @@ TimelineTreeModel::TurnsUpdate TimelineTreeModel::extendTurns(std::size_t firstR
             m_turns.reserve(2 * count);
             m_turnRows.reserve(m_turns.capacity());
             m_itemRows.reserve(m_turns.capacity());
+            m_itemCounts.reserve(m_turns.capacity());
         }
-        for (std::size_t t = shownCount; t < count; ++t)
+        for (std::size_t t = shownCount; t < count; ++t) {
+            m_itemCounts.push_back(int(tail[t - firstRow].items.size()));
             m_turns.push_back(std::move(tail[t - firstRow]));
+        }
         m_turnRows.resize(m_turns.size());
         m_itemRows.resize(m_turns.size());
         endInsertRows();
@@ -245,6 +252,7 @@ void TimelineTreeModel::replaceTurn(std::size_t row, TimelineFilter::VisibleTurn
 {
     m_turnRows[row].reset();
     m_itemRows[row].clear();
+    m_itemCounts[row] = int(turn.items.size());
     m_turns[row] = std::move(turn);
 }
 
@@ -303,7 +311,9 @@ QModelIndex TimelineTreeModel::indexOfId(const QString &id) const
 
 QModelIndex TimelineTreeModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (!hasIndex(row, column, parent))
+    // Asked for every row of each layout: the bounds are read here, without the virtual calls
+    // hasIndex() makes.
+    if (row < 0 || column < 0 || column >= ColumnCount || row >= TimelineTreeModel::rowCount(parent))
         return {};
     if (!parent.isValid())
         return createIndex(row, column, topLevel);
@@ -323,7 +333,12 @@ int TimelineTreeModel::rowCount(const QModelIndex &parent) const
         return int(m_turns.size());
     if (parent.internalId() != topLevel || parent.column() != 0)
         return 0;
-    return int(m_turns.at(std::size_t(parent.row())).items.size());
+    return m_itemCounts.at(std::size_t(parent.row()));
+}
+
+bool TimelineTreeModel::hasChildren(const QModelIndex &parent) const
+{
+    return TimelineTreeModel::rowCount(parent) > 0;
 }
 
 int TimelineTreeModel::columnCount(const QModelIndex &) const

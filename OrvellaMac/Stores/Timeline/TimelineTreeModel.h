@@ -86,6 +86,7 @@ public:
     QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
     QModelIndex parent(const QModelIndex &child) const override;
     int rowCount(const QModelIndex &parent = {}) const override;
+    bool hasChildren(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -103,6 +104,9 @@ private:
     QVariant toolTipData(const TimelineRow &row, int column) const;
 
     std::vector<TimelineFilter::VisibleTurn> m_turns;
+    // Each turn's entry count, side by side: a tree lays out every row again when a page lands
+    // and asks each turn for its count, which read from the turn costs two misses of the cache.
+    std::vector<int> m_itemCounts;
     // Made when first asked for and kept until the turn changes; a turn's entries all at once.
     mutable std::vector<std::optional<TimelineRow>> m_turnRows;
     mutable std::vector<std::vector<TimelineRow>> m_itemRows;
