@@ -87,7 +87,9 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
 
 // With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
 // profiler records only the step `name` given to `profiled` when PERF_STEP names it
-// ("first-open" unless set; "first-selection", "timeline-first-page", "timeline-first-selection").
+// ("first-open" unless set; "first-selection", "select-all", "copy-start" (the key's pass),
+// "refresh-selected", "timeline-first-page", "timeline-page" for the pages after the first,
+// "timeline-first-selection"). Each run of a step is recorded.
 void profiled(const char *name, const std::function<void()> &step)
 {
     const QByteArray fifo = qgetenv("PERF_CONTROL");
@@ -501,7 +503,9 @@ void commandsSteps(int rows, int extraFrames)
         table->clearSelection();
         table->setFocus();
         QApplication::processEvents();
-        cpuTimedInto(selectAll, [&] { QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier); }, screen.window);
+        profiled("select-all", [&] {
+            cpuTimedInto(selectAll, [&] { QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier); }, screen.window);
+        });
         const QPoint third = table->visualRect(table->model()->index(2, CommandsTableModel::Command)).center();
         cpuTimedInto(
             toggleOne, [&] { QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, third); },
@@ -512,14 +516,16 @@ void commandsSteps(int rows, int extraFrames)
         passes()->takeLongest();
         QElapsedTimer keyPass;
         keyPass.start();
-        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        profiled("copy-start", [&] { QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier); });
         passes()->addPass(double(keyPass.nsecsElapsed()) / 1e6);
         while (screen.view->copyProgress()->isVisible())
             QApplication::processEvents();
         copy.ms.push_back(threadCpuMs() - cpuBefore);
         copy.longestPass.push_back(passes()->takeLongest());
         screen.client.answers[QStringLiteral("FetchCommands")] = commandsAnswer(50000002, 100, rows + 5000);
-        cpuTimedInto(refreshSelected, [&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window);
+        profiled("refresh-selected", [&] {
+            cpuTimedInto(refreshSelected, [&] { CommandsScreen::startTask(screen.store->refresh()); }, screen.window);
+        });
         if (table->selectedCount() != 97)
             std::printf("refresh kept %lld commands selected, not 97\n", static_cast<long long>(table->selectedCount()));
         screen.forgetAnswers();
@@ -877,10 +883,7 @@ void timelineViewSteps(int events)
         for (int offset = events; offset < events + 500; offset += 100) {
             client.answers[operation] = answers.page(offset, 100, events + 2000);
             const auto pageStep = [&] { timedInto(page, [&] { TestSupport::startTask(store.events().loadMore()); }, screen.window); };
-            if (page.ms.empty())
-                profiled("timeline-first-page", pageStep);
-            else
-                pageStep();
+            profiled(page.ms.empty() ? "timeline-first-page" : "timeline-page", pageStep);
         }
     }
     for (const Figures *figures : {&warmup, &coldShow, &coldLanded, &derivedShow, &derivedLanded, &derivedLatency, &shown, &again, &coldSearch, &coldAnswer, &coldLatency, &search,

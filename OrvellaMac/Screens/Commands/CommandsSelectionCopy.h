@@ -21,6 +21,11 @@ class CommandsSelectionCopy : public QObject
 public:
     // About a millisecond of the GUI thread's time in a Release build.
     static constexpr int kRowsPerPass = 20000;
+    // Each slice is its own text: one text grown by every slice moved all it held at each
+    // growth, tens of megabytes in one pass at a million rows. The slices are joined once all
+    // are taken, about a megabyte a pass: the whole text is memory fresh from the system, whose
+    // first write costs far more than the copy on a loaded machine.
+    static constexpr qsizetype kCharactersJoinedPerPass = 500'000;
 
     CommandsSelectionCopy(const CommandsTableModel &model, std::vector<CommandsTable::RowSpan> spans,
                           QObject *parent = nullptr);
@@ -36,12 +41,15 @@ public:
     void cancel();
 
 Q_SIGNALS:
-    // After each slice but the last.
+    // After each pass but the last.
     void progressed();
     void finished(const QString &text);
 
 private:
     void gatherSlice();
+    void takeSlice();
+    // Joins the slices taken, as many as a pass takes; whether all are joined into m_text.
+    bool joinSlices();
 
     const CommandsTableModel &m_model;
     std::vector<CommandsTable::RowSpan> m_spans;
@@ -49,6 +57,9 @@ private:
     int m_nextRow = 0;
     qsizetype m_total = 0;
     qsizetype m_done = 0;
+    std::vector<QString> m_slices;
+    std::size_t m_joined = 0;
+    qsizetype m_length = 0;
     QString m_text;
     QTimer m_passes;
 };

@@ -5,6 +5,7 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -12,6 +13,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 QColor CommandsTableDelegate::dotColor(qint64 exitCode, bool emphasised, const QPalette &palette)
@@ -63,6 +65,11 @@ CommandsTable::CommandsTable(ResourceUsagePreference *resourceUsage, LoadMore lo
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(28);
     horizontalHeader()->setHighlightSections(false);
+    // A header shares the table's selection model, and paints each column's title after a
+    // selection change by asking whether the whole column is selected, which Qt answers row by
+    // row: after Select All over a million commands, a second or more per frame. The titles show
+    // no selection, so the header is given one of its own that nothing selects.
+    horizontalHeader()->setSelectionModel(new QItemSelectionModel(m_model, horizontalHeader()));
     horizontalHeader()->setStretchLastSection(false);
     applyDefaultColumns();
     m_sentinel = new LoadMoreSentinel(this, resourceUsage, std::move(loadMore));
@@ -213,12 +220,23 @@ std::vector<int> CommandsTable::rowsStillSelectedIn(const List &next) const
     }
     QHash<qint64, int> nextRows;
     nextRows.reserve(nextCount);
+    // A refresh's new commands are never found, so every selected row is read: most are not in
+    // the next list, which a bit per id's hash tells before the hash is asked (4096 bits; a
+    // first page of 100 sets about one in forty).
+    std::array<quint64, 64> nextBits{};
+    const auto bitOf = [](qint64 id) { return std::size_t((quint64(id) * 0x9E3779B97F4A7C15ULL) >> 52); };
     // Backwards, so that an id's first row is the one kept.
-    for (int row = nextCount - 1; row >= 0; --row)
-        nextRows.insert(next[size_t(row)].id, row);
+    for (int row = nextCount - 1; row >= 0; --row) {
+        const qint64 id = next[size_t(row)].id;
+        nextRows.insert(id, row);
+        nextBits[bitOf(id) / 64] |= quint64(1) << (bitOf(id) % 64);
+    }
     for (const RowSpan &span : selectedSpans()) {
         for (int row = span.first; row <= span.last && !nextRows.isEmpty(); ++row) {
-            const auto found = nextRows.constFind(m_model->row(row).id);
+            const qint64 id = m_model->row(row).id;
+            if (!(nextBits[bitOf(id) / 64] & (quint64(1) << (bitOf(id) % 64))))
+                continue;
+            const auto found = nextRows.constFind(id);
             if (found != nextRows.constEnd()) {
                 rows.push_back(*found);
                 nextRows.erase(found);

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
     void aLongCopyShowsItsProgressAndCanBeCancelled();
+    void aLongCopyJoinsItsSlicesOverSeveralPasses();
     void pendingRouterFilterAppliedOnFirstShowing();
     void secondOfThreeVisibilityChangesFails();
     void failureWithTheScreenGoneStaysForThePicker();
@@ -704,6 +705,38 @@ void tst_CommandsScreen::aLongCopyShowsItsProgressAndCanBeCancelled()
     QCOMPARE(lines.first(), QStringLiteral("echo 0"));
     QCOMPARE(lines.at(CommandsSelectionCopy::kRowsPerPass), QStringLiteral("echo %1").arg(CommandsSelectionCopy::kRowsPerPass));
     QCOMPARE(lines.last(), QStringLiteral("echo %1").arg(count - 1));
+}
+
+// The slices of a long copy are joined a megabyte or so a pass: no pass moves the whole text.
+void tst_CommandsScreen::aLongCopyJoinsItsSlicesOverSeveralPasses()
+{
+    CommandsView *view = showScreen();
+    waitForRows();
+    const int count = CommandsSelectionCopy::kRowsPerPass * 2 + 10;
+    const QString padding(40, QLatin1Char('x'));
+    std::vector<CommandListItem> rows;
+    for (int i = 0; i < count; ++i) {
+        CommandListItem row = view->table()->tableModel().rows()[size_t(i % 100)];
+        row.id = 90000000 - i;
+        row.command = QStringLiteral("echo %1 ").arg(i) + padding;
+        rows.push_back(row);
+    }
+    view->table()->setRows(std::move(rows));
+    view->table()->selectAll();
+    CommandsSelectionCopy copy(view->table()->tableModel(), view->table()->selectedSpans());
+    QSignalSpy passes(&copy, &CommandsSelectionCopy::progressed);
+    QSignalSpy finished(&copy, &CommandsSelectionCopy::finished);
+    copy.start();
+    QTRY_COMPARE(finished.size(), 1);
+    const QString text = finished.first().first().toString();
+    // Three slices, each longer than a pass joins: the last slice's pass joins the first, and
+    // each pass after it one more, the last one announcing the text instead of progress.
+    QVERIFY(qsizetype(CommandsSelectionCopy::kRowsPerPass) * padding.size() > CommandsSelectionCopy::kCharactersJoinedPerPass);
+    QCOMPARE(passes.size(), 4);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), qsizetype(count));
+    for (int i : {0, CommandsSelectionCopy::kRowsPerPass - 1, CommandsSelectionCopy::kRowsPerPass, count - 1})
+        QCOMPARE(lines.at(i), QStringLiteral("echo %1 ").arg(i) + padding);
 }
 
 void tst_CommandsScreen::pendingRouterFilterAppliedOnFirstShowing()
