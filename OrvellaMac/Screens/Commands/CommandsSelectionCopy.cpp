@@ -8,8 +8,10 @@ CommandsSelectionCopy::CommandsSelectionCopy(const CommandsTableModel &model,
 {
     for (const CommandsTable::RowSpan &span : m_spans)
         m_total += span.last - span.first + 1;
-    if (!m_spans.empty())
-        m_nextRow = m_spans.front().first;
+    if (!m_spans.empty()) {
+        m_measured.row = m_spans.front().first;
+        m_taken.row = m_spans.front().first;
+    }
     m_passes.setInterval(0);
     connect(&m_passes, &QTimer::timeout, this, &CommandsSelectionCopy::gatherSlice);
 }
@@ -26,56 +28,48 @@ void CommandsSelectionCopy::cancel()
     m_passes.stop();
 }
 
+template<typename Take>
+void CommandsSelectionCopy::walk(Cursor &cursor, qsizetype count, Take &&take) const
+{
+    const qsizetype end = std::min(m_total, cursor.done + count);
+    while (cursor.done < end) {
+        const CommandsTable::RowSpan &span = m_spans[cursor.span];
+        const int last = int(std::min<qsizetype>(span.last, cursor.row + (end - cursor.done) - 1));
+        for (int row = cursor.row; row <= last; ++row)
+            take(m_model.row(row).command);
+        cursor.done += last - cursor.row + 1;
+        cursor.row = last + 1;
+        if (cursor.row > span.last && ++cursor.span < m_spans.size())
+            cursor.row = m_spans[cursor.span].first;
+    }
+}
+
 void CommandsSelectionCopy::gatherSlice()
 {
-    if (m_done < m_total)
-        takeSlice();
-    if (m_done == m_total && joinSlices()) {
-        m_passes.stop();
-        Q_EMIT finished(std::exchange(m_text, QString()));
+    // The lines' length is added up first, a few slices a pass, and the text made at that
+    // length once: grown as lines were added, it moved all it held at each growth, tens of
+    // megabytes in one pass at a million rows, into memory fresh from the system whose first
+    // write costs far more than the copy on a loaded machine.
+    if (m_measured.done < m_total) {
+        walk(m_measured, kRowsMeasuredPerPass, [this](const QString &command) { m_length += command.size() + 1; });
+        if (m_measured.done < m_total) {
+            Q_EMIT progressed();
+            return;
+        }
+        m_text.reserve(m_length);
+    }
+    bool first = m_taken.done == 0;
+    walk(m_taken, kRowsPerPass, [this, &first](const QString &command) {
+        if (!std::exchange(first, false))
+            m_text.append(QLatin1Char('\n'));
+        m_text.append(command);
+    });
+    if (m_taken.done < m_total) {
+        Q_EMIT progressed();
         return;
     }
-    Q_EMIT progressed();
-}
-
-void CommandsSelectionCopy::takeSlice()
-{
-    const qsizetype sliceEnd = std::min(m_total, m_done + kRowsPerPass);
-    QString &slice = m_slices.emplace_back();
-    while (m_done < sliceEnd) {
-        const CommandsTable::RowSpan &span = m_spans[m_span];
-        const int last = int(std::min<qsizetype>(span.last, m_nextRow + (sliceEnd - m_done) - 1));
-        for (int row = m_nextRow; row <= last; ++row) {
-            if (m_done > 0)
-                slice.append(QLatin1Char('\n'));
-            slice.append(m_model.row(row).command);
-            ++m_done;
-        }
-        m_nextRow = last + 1;
-        if (m_nextRow > span.last && ++m_span < m_spans.size())
-            m_nextRow = m_spans[m_span].first;
-    }
-    m_length += slice.size();
-}
-
-bool CommandsSelectionCopy::joinSlices()
-{
-    if (m_joined == 0 && m_slices.size() == 1) {
-        m_text = std::exchange(m_slices.front(), QString());
-        m_joined = 1;
-        return true;
-    }
-    // The whole text is made at its length at once, untouched memory that costs nothing until
-    // written, and filled a slice or a megabyte a pass.
-    if (m_joined == 0)
-        m_text.reserve(m_length);
-    qsizetype budget = kCharactersJoinedPerPass;
-    while (m_joined < m_slices.size() && budget > 0) {
-        QString slice = std::exchange(m_slices[m_joined++], QString());
-        budget -= slice.size();
-        m_text.append(slice);
-    }
-    return m_joined == m_slices.size();
+    m_passes.stop();
+    Q_EMIT finished(std::exchange(m_text, QString()));
 }
 
 #include "moc_CommandsSelectionCopy.cpp"

@@ -21,17 +21,14 @@ class CommandsSelectionCopy : public QObject
 public:
     // About a millisecond of the GUI thread's time in a Release build.
     static constexpr int kRowsPerPass = 20000;
-    // Each slice is its own text: one text grown by every slice moved all it held at each
-    // growth, tens of megabytes in one pass at a million rows. The slices are joined once all
-    // are taken, about a megabyte a pass: the whole text is memory fresh from the system, whose
-    // first write costs far more than the copy on a loaded machine.
-    static constexpr qsizetype kCharactersJoinedPerPass = 500'000;
+    // The lines' length is added up first, this many rows a pass.
+    static constexpr int kRowsMeasuredPerPass = 100000;
 
     CommandsSelectionCopy(const CommandsTableModel &model, std::vector<CommandsTable::RowSpan> spans,
                           QObject *parent = nullptr);
 
     qsizetype total() const { return m_total; }
-    qsizetype done() const { return m_done; }
+    qsizetype done() const { return m_taken.done; }
     bool isRunning() const { return m_passes.isActive(); }
 
     // Gathers the first slice now, a longer selection the rest in later passes; `finished`
@@ -47,19 +44,23 @@ Q_SIGNALS:
 
 private:
     void gatherSlice();
-    void takeSlice();
-    // Joins the slices taken, as many as a pass takes; whether all are joined into m_text.
-    bool joinSlices();
+    // Where a walk over the selected rows has come to: a span, a row in it, the rows walked.
+    struct Cursor
+    {
+        std::size_t span = 0;
+        int row = 0;
+        qsizetype done = 0;
+    };
+    // Hands the command of each of the next `count` rows from `cursor` on to `take`.
+    template<typename Take>
+    void walk(Cursor &cursor, qsizetype count, Take &&take) const;
 
     const CommandsTableModel &m_model;
     std::vector<CommandsTable::RowSpan> m_spans;
-    std::size_t m_span = 0;
-    int m_nextRow = 0;
     qsizetype m_total = 0;
-    qsizetype m_done = 0;
-    std::vector<QString> m_slices;
-    std::size_t m_joined = 0;
+    Cursor m_measured;
     qsizetype m_length = 0;
+    Cursor m_taken;
     QString m_text;
     QTimer m_passes;
 };

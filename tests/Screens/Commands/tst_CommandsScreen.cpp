@@ -139,7 +139,7 @@ private Q_SLOTS:
     void contextMenuForOneAndSeveralRows();
     void copyCopyLinkAndSpace();
     void aLongCopyShowsItsProgressAndCanBeCancelled();
-    void aLongCopyJoinsItsSlicesOverSeveralPasses();
+    void aLongCopyMakesItsTextAtItsLengthOnce();
     void pendingRouterFilterAppliedOnFirstShowing();
     void secondOfThreeVisibilityChangesFails();
     void failureWithTheScreenGoneStaysForThePicker();
@@ -707,18 +707,19 @@ void tst_CommandsScreen::aLongCopyShowsItsProgressAndCanBeCancelled()
     QCOMPARE(lines.last(), QStringLiteral("echo %1").arg(count - 1));
 }
 
-// The slices of a long copy are joined a megabyte or so a pass: no pass moves the whole text.
-void tst_CommandsScreen::aLongCopyJoinsItsSlicesOverSeveralPasses()
+// A long copy adds up its lines' length first, a few slices a pass, then writes the text made
+// at that length: it never grows, so no pass moves what it holds.
+void tst_CommandsScreen::aLongCopyMakesItsTextAtItsLengthOnce()
 {
     CommandsView *view = showScreen();
     waitForRows();
-    const int count = CommandsSelectionCopy::kRowsPerPass * 2 + 10;
-    const QString padding(40, QLatin1Char('x'));
+    const int count = CommandsSelectionCopy::kRowsMeasuredPerPass + CommandsSelectionCopy::kRowsPerPass + 10;
     std::vector<CommandListItem> rows;
     for (int i = 0; i < count; ++i) {
         CommandListItem row = view->table()->tableModel().rows()[size_t(i % 100)];
         row.id = 90000000 - i;
-        row.command = QStringLiteral("echo %1 ").arg(i) + padding;
+        // An empty command is an empty line.
+        row.command = i == 1 ? QString() : QStringLiteral("echo %1").arg(i);
         rows.push_back(row);
     }
     view->table()->setRows(std::move(rows));
@@ -727,16 +728,18 @@ void tst_CommandsScreen::aLongCopyJoinsItsSlicesOverSeveralPasses()
     QSignalSpy passes(&copy, &CommandsSelectionCopy::progressed);
     QSignalSpy finished(&copy, &CommandsSelectionCopy::finished);
     copy.start();
+    // The first pass measures the first rows, the second the rest and takes the first slice.
+    QCOMPARE(copy.done(), qsizetype(0));
     QTRY_COMPARE(finished.size(), 1);
+    const int slices = (count + CommandsSelectionCopy::kRowsPerPass - 1) / CommandsSelectionCopy::kRowsPerPass;
+    QCOMPARE(passes.size(), 1 + slices - 1);
     const QString text = finished.first().first().toString();
-    // Three slices, each longer than a pass joins: the last slice's pass joins the first, and
-    // each pass after it one more, the last one announcing the text instead of progress.
-    QVERIFY(qsizetype(CommandsSelectionCopy::kRowsPerPass) * padding.size() > CommandsSelectionCopy::kCharactersJoinedPerPass);
-    QCOMPARE(passes.size(), 4);
+    QVERIFY(text.capacity() - text.size() <= 1);
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), qsizetype(count));
-    for (int i : {0, CommandsSelectionCopy::kRowsPerPass - 1, CommandsSelectionCopy::kRowsPerPass, count - 1})
-        QCOMPARE(lines.at(i), QStringLiteral("echo %1 ").arg(i) + padding);
+    QCOMPARE(lines.at(1), QString());
+    for (int i : {0, 2, CommandsSelectionCopy::kRowsPerPass, count - 1})
+        QCOMPARE(lines.at(i), QStringLiteral("echo %1").arg(i));
 }
 
 void tst_CommandsScreen::pendingRouterFilterAppliedOnFirstShowing()
