@@ -27,6 +27,7 @@
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/Palette.h"
 #include "UI/RedactedView.h"
 #include "UI/RefreshCommandModifier.h"
@@ -113,14 +114,7 @@ void AccountForm::rebuild()
     const AccountSignInData *data = m_store.account().state().value();
     if (!data)
         return;
-    if (m_form) {
-        m_contentLayout->removeWidget(m_form);
-        m_form->hide();
-        m_form->deleteLater();
-    }
-    m_form = buildLoadedForm(*data);
-    m_contentLayout->addWidget(m_form);
-    m_form->show();
+    PageSwap::replace(m_form, m_contentLayout, [this, data] { return buildLoadedForm(*data); });
     updateBusyControls();
 }
 

@@ -6,6 +6,7 @@
 #include "Services/KeychainService.h"
 #include "UI/ContentUnavailableView.h"
 #include "UI/Layouts.h"
+#include "UI/PageSwap.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -15,7 +16,7 @@ SignedInSettingsPane::SignedInSettingsPane(AuthService &auth, const KeychainServ
                                            Content content, QWidget *parent)
     : QWidget(parent), m_auth(auth), m_keychain(keychain), m_height(height), m_makeContent(std::move(content))
 {
-    auto *layout = Layouts::column(this);
+    Layouts::column(this);
     SettingsPaneSize::applyGrowing(this, height);
     connect(&m_auth, &AuthService::isAuthenticatedChanged, this, &SignedInSettingsPane::sync);
     connect(&m_auth, &AuthService::currentUserChanged, this, &SignedInSettingsPane::sync);
@@ -38,20 +39,15 @@ void SignedInSettingsPane::sync()
         return;
     m_shownUserId = userId;
     m_showsPlaceholder = !userId;
-    showContent(userId ? m_makeContent(*userId, this) : makePlaceholder());
+    showContent();
 }
 
-void SignedInSettingsPane::showContent(QWidget *content)
+void SignedInSettingsPane::showContent()
 {
-    if (m_content) {
-        // Dropped later: the switch may come from inside one of the content's own signals.
-        layout()->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    m_content = content;
-    layout()->addWidget(m_content);
-    m_content->show();
+    // The old content goes later: the switch may come from inside one of its own signals.
+    PageSwap::replace(m_content, layout(), [this] {
+        return m_shownUserId ? m_makeContent(*m_shownUserId, this) : makePlaceholder();
+    });
 }
 
 QWidget *SignedInSettingsPane::makePlaceholder()
@@ -72,7 +68,7 @@ void SignedInSettingsPane::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     // The content follows the language in its own host; the placeholder is made again.
     if (event->type() == QEvent::LanguageChange && m_showsPlaceholder && m_content)
-        showContent(makePlaceholder());
+        showContent();
 }
 
 #include "moc_SignedInSettingsPane.cpp"

@@ -37,7 +37,7 @@ protected:
 private:
     std::optional<qint64> signedInUserId() const;
     void sync();
-    void showContent(QWidget *content);
+    void showContent();
     QWidget *makePlaceholder();
 
     AuthService &m_auth;

@@ -18,6 +18,7 @@
 #include "UI/Formatters.h"
 #include "UI/KeyValueGrid.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/StatusBadge.h"
 #include "UI/SymbolIcon.h"
 #include "UI/TableCells.h"
@@ -191,26 +192,24 @@ void WebhookDetailsSheet::rebuild()
         return;
     if (m_table)
         m_table->selectionModel()->disconnect(this);
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
-    m_body = new QWidget(m_content);
-    auto *column = Layouts::column(m_body, 0);
-    column->addWidget(buildSummary(*detail));
-    auto *divider = new QFrame(m_body);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
-    column->addWidget(buildDeliveries(*detail), 1);
-    m_contentLayout->addWidget(m_body);
+    PageSwap::replace(m_body, m_contentLayout, [this, detail] {
+        auto *body = new QWidget(m_content);
+        auto *column = Layouts::column(body, 0);
+        column->addWidget(buildSummary(*detail, body));
+        auto *divider = new QFrame(body);
+        divider->setFrameShape(QFrame::HLine);
+        column->addWidget(divider);
+        column->addWidget(buildDeliveries(*detail, body), 1);
+        return body;
+    });
     followFirstDelivery(*detail);
     syncControls();
 }
 
-QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
+QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail, QWidget *body)
 {
     const WebhookItem &webhook = detail.webhook;
-    auto *summary = new QWidget(m_body);
+    auto *summary = new QWidget(body);
     auto *column = Layouts::column(summary, 14, QMargins(20, 20, 20, 20));
     auto *header = new QHBoxLayout;
     header->setSpacing(8);
@@ -277,9 +276,9 @@ QWidget *WebhookDetailsSheet::buildSummary(const WebhookDetail &detail)
     return summary;
 }
 
-QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail)
+QWidget *WebhookDetailsSheet::buildDeliveries(const WebhookDetail &detail, QWidget *body)
 {
-    auto *split = new QSplitter(Qt::Vertical, m_body);
+    auto *split = new QSplitter(Qt::Vertical, body);
     split->setObjectName(QStringLiteral("deliveriesSplit"));
     m_model->setDeliveries(detail.deliveries);
     if (detail.deliveries.empty()) {

@@ -78,8 +78,8 @@ protected:
 
 private:
     void rebuild();
-    QWidget *buildSummary(const WebhookDetail &detail);
-    QWidget *buildDeliveries(const WebhookDetail &detail);
+    QWidget *buildSummary(const WebhookDetail &detail, QWidget *body);
+    QWidget *buildDeliveries(const WebhookDetail &detail, QWidget *body);
     void followFirstDelivery(const WebhookDetail &detail);
     void showSelectedDelivery();
     void syncControls();

@@ -12,8 +12,11 @@ void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidg
 {
     QPointer<QWidget> previous = slot;
     slot = nullptr;
-    if (previous)
+    if (previous) {
+        // Out of the tree at once, so that no rendering, lookup or layout pass meets it again.
         previous->hide();
+        previous->setParent(nullptr);
+    }
     if (QWidget *fresh = build()) {
         keepScrollPosition(qobject_cast<QScrollArea *>(previous.data()), qobject_cast<QScrollArea *>(fresh));
         slot = fresh;
@@ -29,8 +32,10 @@ void replace(QPointer<QWidget> &slot, QLayout *layout, const std::function<QWidg
 void clearLater(QLayout *layout)
 {
     while (QLayoutItem *item = layout->takeAt(0)) {
-        if (QWidget *widget = item->widget())
+        if (QWidget *widget = item->widget()) {
+            widget->hide();
             widget->deleteLater();
+        }
         delete item;
     }
 }

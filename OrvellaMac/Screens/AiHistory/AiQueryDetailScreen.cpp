@@ -14,6 +14,7 @@
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/ScreenHeader.h"
 #include "UI/VisualColors.h"
 #include "UI/SharedVocabulary.h"
@@ -91,12 +92,9 @@ void AiQueryDetailScreen::sync()
     m_frame.header()->setSubtitle(subtitle());
     const AiQueryHistoryItem *item = m_detail ? m_detail->state().value() : nullptr;
     m_copyMenu->setVisible(item != nullptr);
-    delete m_content;
-    if (!item)
-        return;
-    buildCopyMenu(*item);
-    m_content = buildContent(*item);
-    m_contentLayout->addWidget(m_content);
+    if (item)
+        buildCopyMenu(*item);
+    PageSwap::replace(m_content, m_contentLayout, [this, item] { return item ? buildContent(*item) : nullptr; });
 }
 
 void AiQueryDetailScreen::buildCopyMenu(const AiQueryHistoryItem &item)

@@ -17,6 +17,7 @@
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/PeriodNavigator.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
@@ -111,10 +112,17 @@ QString AiUsageScreen::dailyCardSubtitle() const
 
 void AiUsageScreen::syncContent()
 {
-    delete m_content;
+    PageSwap::replace(m_content, m_contentLayout, [this] { return buildContent(); });
+}
+
+QWidget *AiUsageScreen::buildContent()
+{
+    m_creditsCard = nullptr;
+    m_chart = nullptr;
+    m_recentCard = nullptr;
     const AiUsageData *data = m_store.resource().state().value();
     if (!data)
-        return;
+        return nullptr;
     auto *scroll = new DashboardScroll(1120);
     if (m_context.status) {
         if (const auto credits = m_context.status->billing().creditsAdded()) {
@@ -165,8 +173,7 @@ void AiUsageScreen::syncContent()
         calls.push_back(AiCallRow::fromCall(call));
     m_recentCard = new RecentAiCallsCard(std::move(calls), m_store.period());
     scroll->addSection(m_recentCard);
-    m_content = scroll;
-    m_contentLayout->addWidget(scroll);
+    return scroll;
 }
 
 void AiUsageScreen::load()

@@ -54,6 +54,7 @@ protected:
 private:
     void bindResource();
     void syncContent();
+    QWidget *buildContent();
     void load();
     void refresh();
     void bindProfile();

@@ -12,6 +12,7 @@
 #include "UI/Charts/DailyBarChart.h"
 #include "UI/InsightsCardPair.h"
 #include "UI/Layouts.h"
+#include "UI/PageSwap.h"
 
 #include <QVBoxLayout>
 
@@ -88,14 +89,9 @@ void CodingAgentContent::updateQuotas()
 {
     const QDateTime now = m_now();
     const RateLimitSnapshot snapshot(m_stats, now);
-    if (m_quotaCards) {
-        m_quotaCards->hide();
-        m_quotaCards->deleteLater();
-    }
-    if (snapshot.hasAnyQuota()) {
-        m_quotaCards = new CodingAgentQuotaCards(snapshot, now, m_quotaHost);
-        m_quotaLayout->addWidget(m_quotaCards);
-    }
+    PageSwap::replace(m_quotaCards, m_quotaLayout, [this, &snapshot, &now]() -> CodingAgentQuotaCards * {
+        return snapshot.hasAnyQuota() ? new CodingAgentQuotaCards(snapshot, now, m_quotaHost) : nullptr;
+    });
     m_quotaHost->setVisible(snapshot.hasAnyQuota());
     scheduleQuotaUpdate();
 }

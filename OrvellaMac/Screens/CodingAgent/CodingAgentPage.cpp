@@ -8,6 +8,7 @@
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/ScreenHeader.h"
 #include "UI/WhileAlive.h"
 
@@ -80,15 +81,12 @@ void CodingAgentPage::bindResource()
 
 void CodingAgentPage::syncContent()
 {
-    if (m_content) {
-        m_content->hide();
-        m_content->deleteLater();
-    }
-    const CodingAgentStats *stats = m_store.stats().current().state().value();
-    if (!stats)
-        return;
-    m_content = new CodingAgentContent(*stats, m_store.recentSessions(), m_environment.router, [this] { return now(); });
-    m_contentLayout->addWidget(m_content);
+    PageSwap::replace(m_content, m_contentLayout, [this]() -> CodingAgentContent * {
+        const CodingAgentStats *stats = m_store.stats().current().state().value();
+        if (!stats)
+            return nullptr;
+        return new CodingAgentContent(*stats, m_store.recentSessions(), m_environment.router, [this] { return now(); });
+    });
 }
 
 void CodingAgentPage::loadCurrentRange()

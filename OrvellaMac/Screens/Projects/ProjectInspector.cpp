@@ -12,6 +12,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/ClampedLabel.h"
 #include "UI/Layouts.h"
+#include "UI/PageSwap.h"
 #include "UI/Palette.h"
 #include "UI/PlainToolTip.h"
 #include "UI/SymbolIcon.h"
@@ -49,10 +50,7 @@ RecentProjectSessions::RecentProjectSessions(SessionsStore &store, QWidget *pare
 
 void RecentProjectSessions::rebuild()
 {
-    while (QLayoutItem *item = m_rows->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    PageSwap::clearLater(m_rows);
     const auto &state = m_store.sessions().state();
     auto note = [this](const QString &text) {
         auto *label = new QLabel(text, this);

@@ -12,6 +12,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/Labels.h"
 #include "UI/Layouts.h"
+#include "UI/PageSwap.h"
 #include "UI/VisualColors.h"
 #include "UI/SharedVocabulary.h"
 
@@ -28,7 +29,7 @@ const QString dash = QStringLiteral("\u2014");
 SecurityLogInspector::SecurityLogInspector(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("securityLogInspector"));
-    auto *layout = Layouts::column(this);
+    Layouts::column(this);
     InspectorWidth::apply(this);
     setEntry(std::nullopt);
 }
@@ -38,22 +39,16 @@ void SecurityLogInspector::setEntry(const std::optional<AuditLogEntry> &entry)
     const std::optional<qint64> id = entry ? std::optional(entry->id) : std::nullopt;
     if (m_current && id == m_shownId && (id || m_showsPlaceholder))
         return;
-    if (m_current) {
-        layout()->removeWidget(m_current);
-        m_current->hide();
-        m_current->deleteLater();
-    }
     m_shownId = id;
     m_showsPlaceholder = !entry;
-    if (entry) {
-        m_current = buildPane(*entry);
-    } else {
-        m_current = new InspectorPlaceholder(tr("No Event Selected"), QStringLiteral("lock.shield"),
-                                             tr("Select an event to see its details."), this);
-        m_current->setObjectName(QStringLiteral("noEventSelected"));
-    }
-    layout()->addWidget(m_current);
-    m_current->show();
+    PageSwap::replace(m_current, layout(), [this, &entry]() -> QWidget * {
+        if (entry)
+            return buildPane(*entry);
+        auto *placeholder = new InspectorPlaceholder(tr("No Event Selected"), QStringLiteral("lock.shield"),
+                                                     tr("Select an event to see its details."), this);
+        placeholder->setObjectName(QStringLiteral("noEventSelected"));
+        return placeholder;
+    });
 }
 
 QWidget *SecurityLogInspector::buildPane(const AuditLogEntry &entry)

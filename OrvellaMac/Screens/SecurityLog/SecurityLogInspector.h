@@ -2,6 +2,7 @@
 
 #include "Stores/SecurityLog/AuditLogEntry.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -21,7 +22,7 @@ public:
 private:
     QWidget *buildPane(const AuditLogEntry &entry);
 
-    QWidget *m_current = nullptr;
+    QPointer<QWidget> m_current;
     std::optional<qint64> m_shownId;
     bool m_showsPlaceholder = false;
 };

@@ -20,6 +20,7 @@
 #include "UI/KeyValueGrid.h"
 #include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/ScreenHeader.h"
 #include "UI/SegmentButton.h"
@@ -37,17 +38,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Takes a replaced view out of the tree at once and deletes it later.
-void discard(QPointer<QWidget> &view)
-{
-    if (!view)
-        return;
-    view->hide();
-    view->setParent(nullptr);
-    view->deleteLater();
-    view.clear();
-}
 
 QWidget *plainHeaderStrip(const SessionDetailData &session)
 {
@@ -276,16 +266,14 @@ void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &sessi
     // takes the new value in place.
     const bool sameArchiveState = m_shownSession && m_shownSession->isArchived == session.isArchived;
     m_shownSession = session;
-    discard(m_header);
-    m_header = m_context.parts.headerStrip ? m_context.parts.headerStrip(session) : plainHeaderStrip(session);
-    m_headerSlot->addWidget(m_header);
-    m_header->show();
+    PageSwap::replace(m_header, m_headerSlot, [this, &session] {
+        return m_context.parts.headerStrip ? m_context.parts.headerStrip(session) : plainHeaderStrip(session);
+    });
 
     if (m_summaryPage && sameArchiveState && m_context.parts.updateSummary) {
         m_context.parts.updateSummary(*m_summaryPage, session);
         return;
     }
-    discard(m_summaryPage);
     std::function<void(const QString &)> showInTimeline;
     if (!session.isArchived) {
         QPointer<SessionWorkspaceContent> self(this);
@@ -294,17 +282,15 @@ void SessionWorkspaceContent::rebuildSessionViews(const SessionDetailData &sessi
                 self->showInTimeline(promptId);
         };
     }
-    if (m_context.parts.summary) {
-        m_summaryPage = m_context.parts.summary(session, std::move(showInTimeline));
-    } else {
+    PageSwap::replace(m_summaryPage, m_summarySlot, [this, &session, &showInTimeline] {
         // Without a summary part the Summary tab shows the session's title alone.
-        auto *standIn = new ContentUnavailableView(session.displayTitle(), QStringLiteral("doc.text"), std::nullopt);
-        m_summaryPage = standIn;
-    }
-    m_summaryPage->setObjectName(m_summaryPage->objectName().isEmpty() ? QStringLiteral("sessionSummary")
-                                                                       : m_summaryPage->objectName());
-    m_summarySlot->addWidget(m_summaryPage);
-    m_summaryPage->show();
+        QWidget *page = m_context.parts.summary
+            ? m_context.parts.summary(session, std::move(showInTimeline))
+            : new ContentUnavailableView(session.displayTitle(), QStringLiteral("doc.text"), std::nullopt);
+        if (page->objectName().isEmpty())
+            page->setObjectName(QStringLiteral("sessionSummary"));
+        return page;
+    });
 }
 
 void SessionWorkspaceContent::selectTab(SessionTab tab)
@@ -420,10 +406,9 @@ void SessionWorkspaceContent::syncInspector()
     }
     m_inspectors->setCurrentIndex(0);
     const SessionDetailData *loaded = session();
-    discard(m_summaryInspector);
-    if (!loaded) {
-        m_summaryInspector = new InspectorSkeleton;
-    } else {
+    PageSwap::replace(m_summaryInspector, m_summaryInspectorSlot, [this, loaded]() -> QWidget * {
+        if (!loaded)
+            return new InspectorSkeleton;
         auto *metrics = new InspectorMetrics(SessionWorkspaceRules::summaryMetrics(*loaded));
         std::optional<QString> subtitle;
         if (loaded->projectPath)
@@ -433,10 +418,8 @@ void SessionWorkspaceContent::syncInspector()
         auto *pane = new InspectorPane(header);
         QWidget *grid = m_context.parts.infoGrid ? m_context.parts.infoGrid(*loaded) : plainInfoGrid(*loaded);
         pane->addSection(new InspectorSection(tr("Session Info"), grid));
-        m_summaryInspector = pane;
-    }
-    m_summaryInspectorSlot->addWidget(m_summaryInspector);
-    m_summaryInspector->show();
+        return pane;
+    });
 }
 
 void SessionWorkspaceContent::syncContentMinimumWidth()

@@ -17,6 +17,7 @@
 #include "UI/Layouts.h"
 #include "UI/ListScreenContext.h"
 #include "UI/LoadStateView.h"
+#include "UI/PageSwap.h"
 #include "UI/RefreshCommandModifier.h"
 #include "UI/RefreshStatus.h"
 #include "UI/ScreenHeader.h"
@@ -304,17 +305,15 @@ void TeamView::rebuildDetail()
     if (!m_detailResource || !m_detailHolder)
         return;
     const TeamDetail *team = m_detailResource->state().value();
-    if (m_detailView)
-        m_detailView->deleteLater();
-    m_detailView = nullptr;
-    if (!team)
-        return;
-    auto *detailView = new TeamDetailView(*team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
-                                          TeamDetailView::Context{m_context.images, m_context.scene, m_context.siteHost});
-    connect(detailView, &TeamDetailView::showInvitationsRequested, this,
-            [this] { m_router.setSheet(MacSheet::invitations()); });
-    m_detailView = detailView;
-    m_detailHolder->layout()->addWidget(m_detailView);
+    PageSwap::replace(m_detailView, m_detailHolder->layout(), [this, team]() -> TeamDetailView * {
+        if (!team)
+            return nullptr;
+        auto *detailView = new TeamDetailView(*team, m_context.currentUserId, qint64(m_store->pendingInvitations().size()),
+                                              TeamDetailView::Context{m_context.images, m_context.scene, m_context.siteHost});
+        connect(detailView, &TeamDetailView::showInvitationsRequested, this,
+                [this] { m_router.setSheet(MacSheet::invitations()); });
+        return detailView;
+    });
 }
 
 void TeamView::writeBadge()

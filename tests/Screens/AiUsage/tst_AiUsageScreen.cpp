@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableView>
 #include <QSignalSpy>
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void tryAgainRepeatsTheFirstLoad();
     void followsABalanceTheProfileAlreadyShows_data();
     void followsABalanceTheProfileAlreadyShows();
+    void dismissingTheCreditsBannerRebuildsThePageWithoutIt();
 
 private:
     void show(std::optional<qint64> account, QDateTime now);
@@ -282,6 +284,34 @@ void tst_AiUsageScreen::followsABalanceTheProfileAlreadyShows()
     screen->show();
     QCoreApplication::processEvents();
     QCOMPARE(requests(), usageRequests);
+}
+
+// The banner's own Dismiss button clears the credits, which rebuilds the page from inside the
+// button's click: the new page shows at once without the banner, the old one goes later.
+void tst_AiUsageScreen::dismissingTheCreditsBannerRebuildsThePageWithoutIt()
+{
+    BillingShell shell(BillingShell::profile(std::nullopt, QStringLiteral("maya@example.com"), {}));
+    AccountStatusController &status = shell.model->accountStatus();
+    QVERIFY(TestSupport::runTask(status.ensureProfile()).finished);
+    m_store.reset(AiUsageScreens::makeStore(*shell.environment)());
+    std::unique_ptr<QWidget> screen(AiUsageScreens::content(*shell.environment)(*m_store));
+    screen->show();
+    QTRY_VERIFY(m_store->resource().state().hasValue());
+    status.billing().setCreditsAdded(25.0);
+    QPointer<QWidget> banner = screen->findChild<QWidget *>(QStringLiteral("creditsAddedBanner"));
+    QVERIFY(banner);
+    QVERIFY(banner->isVisibleTo(screen.get()));
+    QPushButton *dismiss = nullptr;
+    for (QPushButton *button : banner->findChildren<QPushButton *>()) {
+        if (button->accessibleName() == QStringLiteral("Dismiss"))
+            dismiss = button;
+    }
+    QVERIFY(dismiss);
+    dismiss->click();
+    QCOMPARE(status.billing().creditsAdded(), std::nullopt);
+    QVERIFY(!screen->findChild<QWidget *>(QStringLiteral("creditsAddedBanner")));
+    QVERIFY(screen->findChild<QWidget *>(QStringLiteral("aiUsageCardPair")));
+    QTRY_VERIFY(!banner);
 }
 
 } // namespace AiUsageScreenTests
