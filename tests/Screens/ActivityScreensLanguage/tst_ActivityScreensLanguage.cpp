@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTreeView>
 
+#include <tuple>
+
 namespace {
 
 const QString sessionId = QStringLiteral("27dffd1a-2185-4f6f-ade0-09cf60d72084");
@@ -127,7 +129,8 @@ void tst_ActivityScreensLanguage::waitForQuiet()
 {
     qsizetype last = -1;
     int quietRounds = 0;
-    QTest::qWaitFor([&] {
+    // A screen that keeps asking is checked as it stands: the checks that follow say what it lacks.
+    std::ignore = QTest::qWaitFor([&] {
         const qsizetype count = m_app->service.requests().size();
         quietRounds = count == last ? quietRounds + 1 : 0;
         last = count;
@@ -202,9 +205,8 @@ void tst_ActivityScreensLanguage::fixedTextsAreTranslated()
     QVERIFY(root);
     // The data arrives from the double after the screen is built, and a store host builds its
     // content again after the event loop's turn: wait for the texts.
-    QTest::qWaitFor([&] { return m_untranslated->under(root).isEmpty(); }, 10000);
-    const QStringList faults = m_untranslated->under(root);
-    QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
+    QTRY_VERIFY2_WITH_TIMEOUT(m_untranslated->under(root).isEmpty(),
+                              qPrintable(u'\n' + m_untranslated->under(root).join(u'\n')), 10000);
 }
 
 void tst_ActivityScreensLanguage::timelineRowsFollowTheLanguage()

@@ -18,6 +18,8 @@
 #include <QTableView>
 #include <QTest>
 
+#include <tuple>
+
 namespace {
 
 // Visible labels with words in them: a page being replaced shows none for a moment, and a check
@@ -180,7 +182,8 @@ void tst_ToolScreensLanguage::fixedTextsAreTranslated()
         screen = m_app->shownScreen();
         return screen && shownLabelCount(screen) >= shownBefore && m_untranslated->under(screen).isEmpty();
     };
-    QTest::qWaitFor(settled, 5000);
+    // Checked as it stands once the wait ends either way: the checks below say what is missing.
+    std::ignore = QTest::qWaitFor(settled, 5000);
     QVERIFY(screen);
     const QStringList faults = m_untranslated->under(screen);
     QVERIFY2(faults.isEmpty(), qPrintable(u'\n' + faults.join(u'\n')));
