@@ -19,6 +19,15 @@ public:
     const char *what() const noexcept override { return "The operation was cancelled."; }
 };
 
+// Passes a stop on to another stop source, as the callback of a std::stop_callback on the
+// token whose stop it forwards. A named type, unlike a lambda, may sit in a coroutine's frame
+// without g++ warning of a field whose type has no linkage.
+struct ForwardStop
+{
+    std::stop_source target;
+    void operator()() noexcept { target.request_stop(); }
+};
+
 inline void throwIfCancelled(const std::stop_token &token)
 {
     if (token.stop_requested())

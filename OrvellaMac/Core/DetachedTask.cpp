@@ -3,8 +3,7 @@
 #include "Cancellation.h"
 #include "ErrorMessages.h"
 #include "Logging.h"
-
-#include <QLoggingCategory>
+#include "Core/LogCategory.h"
 
 Q_LOGGING_CATEGORY(lcDetachedTask, "DetachedTask")
 
@@ -16,7 +15,7 @@ bool logDetachedFailure(const std::exception_ptr &error)
         return false;
     } catch (...) {
     }
-    qCWarning(lcDetachedTask, "A background task failed: %s", qUtf8Printable(Log::priv(userFacingErrorMessage(error))));
+    logWarning(lcDetachedTask, "A background task failed: %s", qUtf8Printable(Log::priv(userFacingErrorMessage(error))));
     return true;
 }
 

@@ -1,9 +1,9 @@
 #include "ServiceConfiguration.h"
 
 #include "Logging.h"
+#include "Core/LogCategory.h"
 
 #include <QHostAddress>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcConfiguration, "Configuration")
 
@@ -33,7 +33,7 @@ QUrl fromEnvironment(const char *variable, const QUrl &fallback)
     const QString value = qEnvironmentVariable(variable);
     const QUrl resolved = resolveBaseUrl(value, fallback);
     if (!value.isEmpty() && resolved == fallback)
-        qCWarning(lcConfiguration, "Ignoring %s: only https, or http to a loopback host, is accepted", variable);
+        logWarning(lcConfiguration, "Ignoring %s: only https, or http to a loopback host, is accepted", variable);
     return resolved;
 }
 

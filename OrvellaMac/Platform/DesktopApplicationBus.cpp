@@ -1,9 +1,9 @@
 #include "DesktopApplicationBus.h"
+#include "Core/LogCategory.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcApplicationBus, "DesktopApplicationBus")
 
@@ -29,7 +29,7 @@ bool DesktopApplicationBus::publish(QDBusConnection connection)
         const QDBusPendingReply<uint> reply = *call;
         // 1: now the primary owner; anything else leaves the local socket as the only handoff.
         if (reply.isError() || reply.value() != 1)
-            qCInfo(lcApplicationBus, "The application's bus name is not ours; links arrive over the local socket");
+            logInfo(lcApplicationBus, "The application's bus name is not ours; links arrive over the local socket");
         call->deleteLater();
     });
     return true;
@@ -58,11 +58,11 @@ bool DesktopApplicationBus::handOver(QDBusConnection connection, const QList<QUr
     call << QVariantMap();
     const QDBusMessage answer = connection.call(call, QDBus::Block, timeoutMs);
     if (answer.type() != QDBusMessage::ReplyMessage) {
-        qCWarning(lcApplicationBus, "The running instance did not take the launch over the bus: %s",
+        logWarning(lcApplicationBus, "The running instance did not take the launch over the bus: %s",
                   qPrintable(answer.errorName()));
         return false;
     }
-    qCInfo(lcApplicationBus, "Handed the launch to the running instance over the bus");
+    logInfo(lcApplicationBus, "Handed the launch to the running instance over the bus");
     return true;
 }
 
@@ -76,16 +76,16 @@ void DesktopApplicationBus::open(const QStringList &uris)
     int taken = 0;
     for (const QString &text : uris) {
         if (taken == maxLinksPerCall) {
-            qCWarning(lcApplicationBus, "Ignoring the links of an open request beyond its first %d", maxLinksPerCall);
+            logWarning(lcApplicationBus, "Ignoring the links of an open request beyond its first %d", maxLinksPerCall);
             break;
         }
         const QUrl url(text, QUrl::StrictMode);
         if (!url.isValid() || url.scheme().isEmpty()) {
-            qCWarning(lcApplicationBus, "Ignoring an unreadable link from the desktop");
+            logWarning(lcApplicationBus, "Ignoring an unreadable link from the desktop");
             continue;
         }
         ++taken;
-        qCInfo(lcApplicationBus, "Received a %s link from the desktop", qPrintable(url.scheme()));
+        logInfo(lcApplicationBus, "Received a %s link from the desktop", qPrintable(url.scheme()));
         Q_EMIT linkReceived(url);
     }
     if (taken == 0)
@@ -110,7 +110,7 @@ void DesktopApplicationAdaptor::Open(const QStringList &uris, const QVariantMap 
 void DesktopApplicationAdaptor::ActivateAction(const QString &name, const QVariantList &, const QVariantMap &)
 {
     // The desktop entry declares no actions.
-    qCInfo(lcApplicationBus, "Ignoring the unknown action %s", qPrintable(name));
+    logInfo(lcApplicationBus, "Ignoring the unknown action %s", qPrintable(name));
     m_bus->activate();
 }
 

@@ -1,10 +1,10 @@
 #include "DesktopLinkLauncher.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTimer>
@@ -25,7 +25,7 @@ struct PendingOutcome
     void report(bool opened)
     {
         if (!opened)
-            qCWarning(lcLinkLauncher, "Opening %s failed", qUtf8Printable(shown));
+            logWarning(lcLinkLauncher, "Opening %s failed", qUtf8Printable(shown));
         if (!outcome)
             return;
         const LinkLauncher::Outcome once = std::move(outcome);

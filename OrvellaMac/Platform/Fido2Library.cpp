@@ -1,7 +1,7 @@
 #include "Fido2Library.h"
+#include "Core/LogCategory.h"
 
 #include <QLibrary>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcFido2Library, "SecurityKey.Library", QtWarningMsg)
 
@@ -12,7 +12,7 @@ std::unique_ptr<Fido2Library> load()
 {
     QLibrary library(QStringLiteral(ORVELLA_FIDO2_SONAME));
     if (!library.load()) {
-        qCWarning(lcFido2Library, "Security keys can't be used: %s", qPrintable(library.errorString()));
+        logWarning(lcFido2Library, "Security keys can't be used: %s", qPrintable(library.errorString()));
         return nullptr;
     }
     auto functions = std::make_unique<Fido2Library>();
@@ -23,7 +23,7 @@ std::unique_ptr<Fido2Library> load()
     ORVELLA_FIDO2_FUNCTIONS(ORVELLA_FIDO2_RESOLVE)
 #undef ORVELLA_FIDO2_RESOLVE
     if (!complete) {
-        qCWarning(lcFido2Library, "Security keys can't be used: %s lacks functions this build calls",
+        logWarning(lcFido2Library, "Security keys can't be used: %s lacks functions this build calls",
                   ORVELLA_FIDO2_SONAME);
         return nullptr;
     }

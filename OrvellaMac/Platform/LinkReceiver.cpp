@@ -1,12 +1,12 @@
 #include "LinkReceiver.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QLoggingCategory>
 #include <QTimer>
 
 #include <cerrno>
@@ -72,7 +72,7 @@ QString LinkReceiver::defaultSocketPath()
     if (folder.isEmpty() || !isPrivateFolder(folder))
         folder = fallbackRuntimeFolder();
     if (folder.isEmpty() || !isPrivateFolder(folder)) {
-        qCWarning(lcLinks, "No private runtime folder: links are not handed between launches");
+        logWarning(lcLinks, "No private runtime folder: links are not handed between launches");
         return {};
     }
     return QDir(folder).filePath(QStringLiteral("orvella-desktop.socket"));
@@ -108,7 +108,7 @@ bool LinkReceiver::listen()
     // Nobody answers: a socket file left by an instance that crashed is removed first.
     QLocalServer::removeServer(m_socketPath);
     if (!m_server.listen(m_socketPath)) {
-        qCWarning(lcLinks, "Failed to listen for links: %s", qPrintable(m_server.errorString()));
+        logWarning(lcLinks, "Failed to listen for links: %s", qPrintable(m_server.errorString()));
         return false;
     }
     return true;
@@ -117,7 +117,7 @@ bool LinkReceiver::listen()
 bool LinkReceiver::forward(const QString &socketPath, const QList<QUrl> &links, int timeoutMs)
 {
     if (socketPath.isEmpty() || !isOwnSocket(socketPath)) {
-        qCWarning(lcLinks, "Not handing links to a socket this user does not own");
+        logWarning(lcLinks, "Not handing links to a socket this user does not own");
         return false;
     }
     QLocalSocket socket;
@@ -126,7 +126,7 @@ bool LinkReceiver::forward(const QString &socketPath, const QList<QUrl> &links, 
         return false;
     // The file may have been replaced since it was looked at: the process that answers counts.
     if (!peerIsThisUser(socket)) {
-        qCWarning(lcLinks, "Not handing links to a process of another user");
+        logWarning(lcLinks, "Not handing links to a process of another user");
         socket.abort();
         return false;
     }
@@ -160,7 +160,7 @@ void LinkReceiver::acceptConnection()
     while (QLocalSocket *socket = m_server.nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         if (!peerIsThisUser(*socket)) {
-            qCWarning(lcLinks, "Refusing a link handoff from another user");
+            logWarning(lcLinks, "Refusing a link handoff from another user");
             socket->abort();
             continue;
         }
@@ -169,13 +169,13 @@ void LinkReceiver::acceptConnection()
         auto *idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, this, [this, socket] {
-            qCWarning(lcLinks, "Closing a link handoff that sent no whole message");
+            logWarning(lcLinks, "Closing a link handoff that sent no whole message");
             closeConnection(socket);
         });
         idle->start(m_idleTimeout);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             if (socket->bytesAvailable() > maxMessageBytes) {
-                qCWarning(lcLinks, "Refusing an oversized link handoff");
+                logWarning(lcLinks, "Refusing an oversized link handoff");
                 closeConnection(socket);
             }
         });
@@ -206,16 +206,16 @@ void LinkReceiver::readMessage(QLocalSocket *socket)
         if (line.isEmpty())
             continue;
         if (taken == maxLinksPerMessage) {
-            qCWarning(lcLinks, "Ignoring the links of a handoff beyond its first %d", maxLinksPerMessage);
+            logWarning(lcLinks, "Ignoring the links of a handoff beyond its first %d", maxLinksPerMessage);
             return;
         }
         const QUrl url = QUrl::fromEncoded(line, QUrl::StrictMode);
         if (!url.isValid()) {
-            qCWarning(lcLinks, "Ignoring an unreadable link handoff");
+            logWarning(lcLinks, "Ignoring an unreadable link handoff");
             continue;
         }
         ++taken;
-        qCInfo(lcLinks, "Received a %s link from another launch", qPrintable(url.scheme()));
+        logInfo(lcLinks, "Received a %s link from another launch", qPrintable(url.scheme()));
         Q_EMIT linkReceived(url);
     }
 }

@@ -1,11 +1,11 @@
 #include "PowerProfileMonitor.h"
+#include "Core/LogCategory.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPowerProfile, "PowerProfile")
 
@@ -25,7 +25,7 @@ void PowerProfileMonitor::start()
 {
     QDBusConnection bus = QDBusConnection::systemBus();
     if (!bus.isConnected()) {
-        qCInfo(lcPowerProfile) << "No system bus; reduced resource use stays off";
+        logInfo(lcPowerProfile) << "No system bus; reduced resource use stays off";
         return;
     }
     bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
@@ -45,7 +45,7 @@ void PowerProfileMonitor::readActiveProfile()
         call->deleteLater();
         const QDBusPendingReply<QDBusVariant> reply = *call;
         if (reply.isError()) {
-            qCInfo(lcPowerProfile) << "Power profiles are not available:" << reply.error().name();
+            logInfo(lcPowerProfile) << "Power profiles are not available:" << reply.error().name();
             return;
         }
         setProfile(reply.value().variant().toString());

@@ -1,8 +1,8 @@
 #include "RelyingPartyScope.h"
+#include "Core/LogCategory.h"
 
 #include <QHostAddress>
 #include <QLibrary>
-#include <QLoggingCategory>
 #include <QUrl>
 
 #include <libpsl.h>
@@ -30,7 +30,7 @@ std::unique_ptr<PublicSuffixLibrary> loadPublicSuffixLibrary()
 {
     QLibrary library(QStringLiteral(ORVELLA_PSL_SONAME));
     if (!library.load()) {
-        qCWarning(lcPublicSuffixes, "No public-suffix list: %s", qPrintable(library.errorString()));
+        logWarning(lcPublicSuffixes, "No public-suffix list: %s", qPrintable(library.errorString()));
         return nullptr;
     }
     auto functions = std::make_unique<PublicSuffixLibrary>();
@@ -42,7 +42,7 @@ std::unique_ptr<PublicSuffixLibrary> loadPublicSuffixLibrary()
         reinterpret_cast<decltype(&::psl_registrable_domain)>(library.resolve("psl_registrable_domain"));
     if (!functions->latest || !functions->builtin || !functions->free || !functions->isPublicSuffix
         || !functions->registrableDomain) {
-        qCWarning(lcPublicSuffixes, "No public-suffix list: %s lacks functions this build calls", ORVELLA_PSL_SONAME);
+        logWarning(lcPublicSuffixes, "No public-suffix list: %s lacks functions this build calls", ORVELLA_PSL_SONAME);
         return nullptr;
     }
     return functions;

@@ -1,6 +1,7 @@
 #include "SecurityKeyAuthenticator.h"
 
 #include "Core/AwaitSignal.h"
+#include "Core/LogCategory.h"
 #include "Core/ServiceConfiguration.h"
 #include "SecurityKeyDevices.h"
 
@@ -10,7 +11,6 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QLoggingCategory>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "Fido2Library.h"
@@ -46,6 +46,14 @@ QString webOrigin()
 int timeLeft(const QDeadlineTimer &deadline)
 {
     return int(deadline.remainingTime());
+}
+
+// Awaits the work's result in a coroutine of its own: a coroutine taking the work itself would
+// keep a lambda, a type of no linkage, in its frame, which g++ warns of.
+template<typename Result>
+QCoro::Task<Result> resultOf(QFuture<Result> future)
+{
+    co_return co_await future;
 }
 
 } // namespace
@@ -117,7 +125,7 @@ void SecurityKeyAuthenticator::cancel()
 {
     if (!m_session || m_session->cancelled || m_session->timedOut)
         return;
-    qCInfo(lcSecurityKey, "Security key request cancelled");
+    logInfo(lcSecurityKey, "Security key request cancelled");
     m_session->cancelled = true;
     if (m_session->device)
         m_session->device->cancel();
@@ -128,7 +136,7 @@ void SecurityKeyAuthenticator::timeOut()
 {
     if (!m_session || m_session->cancelled)
         return;
-    qCInfo(lcSecurityKey, "Security key request timed out");
+    logInfo(lcSecurityKey, "Security key request timed out");
     m_session->timedOut = true;
     if (m_session->device)
         m_session->device->cancel();
@@ -146,8 +154,7 @@ QByteArray SecurityKeyAuthenticator::clientDataJSON(const char *type, const QByt
 template<typename Work>
 QCoro::Task<std::invoke_result_t<Work>> SecurityKeyAuthenticator::offThread(Work work)
 {
-    QFuture<std::invoke_result_t<Work>> future = QtConcurrent::run(&m_workers, std::move(work));
-    co_return co_await future;
+    return resultOf(QtConcurrent::run(&m_workers, std::move(work)));
 }
 
 template<typename Result>
@@ -233,7 +240,7 @@ QCoro::Task<std::shared_ptr<SecurityKeyDevice>> SecurityKeyAuthenticator::waitFo
             auto opened = co_await std::move(opening);
             throwIfEnded(*session);
             if (!opened.value) {
-                qCWarning(lcSecurityKey, "Could not open the security key: %s", fido2().fido_strerr(opened.status));
+                logWarning(lcSecurityKey, "Could not open the security key: %s", fido2().fido_strerr(opened.status));
                 throw failure(*session, opened.status);
             }
             session->device = opened.value;
@@ -270,7 +277,7 @@ void SecurityKeyAuthenticator::throwIfEnded(const Session &session) const
 PasskeyAuthenticatorError SecurityKeyAuthenticator::failure(const Session &session, int status) const
 {
     using Kind = PasskeyAuthenticatorError::Kind;
-    qCInfo(lcSecurityKey, "Security key request failed: %s", fido2().fido_strerr(status));
+    logInfo(lcSecurityKey, "Security key request failed: %s", fido2().fido_strerr(status));
     switch (status) {
     case FIDO_ERR_PIN_BLOCKED:
         return {Kind::Failed, tr("Your security key's PIN is blocked. Reset the key to use it again.")};

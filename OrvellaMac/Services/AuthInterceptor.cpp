@@ -1,6 +1,5 @@
 #include "AuthInterceptor.h"
-
-#include <QLoggingCategory>
+#include "Core/LogCategory.h"
 
 // Its one message comes with every request: shown only when debug output is asked for.
 Q_LOGGING_CATEGORY(lcAuthInterceptor, "AuthInterceptor", QtInfoMsg)
@@ -15,7 +14,7 @@ QCoro::Task<HttpResponse> AuthInterceptor::intercept(HttpRequest request, Next n
     const std::optional<QString> token = m_tokenProvider ? m_tokenProvider() : std::nullopt;
     if (token) {
         request.headers.insert("Authorization", "Bearer " + token->toUtf8());
-        qCDebug(lcAuthInterceptor, "Added auth header to request");
+        logDebug(lcAuthInterceptor, "Added auth header to request");
     }
     return next(std::move(request));
 }

@@ -2,6 +2,7 @@
 
 #include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/PropertyChange.h"
 #include "CurrentUserQuery.h"
@@ -14,7 +15,6 @@
 #include "ServerErrorEnvelope.h"
 #include "WebAuthHandler.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
 #include <utility>
@@ -40,6 +40,12 @@ bool isError(const std::exception_ptr &error, auto predicate)
     return false;
 }
 
+} // namespace
+
+// Types a coroutine's frame holds: named rather than file-local, since g++ warns of a frame
+// field whose type is in an anonymous namespace.
+namespace AuthServiceFrame {
+
 // Clears a busy flag when the coroutine that set it ends, however it ends.
 struct LoadingReset
 {
@@ -51,6 +57,12 @@ struct LoadingReset
             reset();
     }
 };
+
+} // namespace AuthServiceFrame
+
+namespace {
+
+using AuthServiceFrame::LoadingReset;
 
 User userFromLoginAnswer(const QJsonObject &json)
 {
@@ -93,7 +105,7 @@ void AuthService::continueSignedOut()
 {
     if (m_hasRestored)
         return;
-    qCInfo(lcAuth, "Continuing signed out without waiting for the keychain");
+    logInfo(lcAuth, "Continuing signed out without waiting for the keychain");
     m_gaveUpRestore = true;
     m_keychain.stopWaiting();
     setIsAuthenticated(false);
@@ -104,17 +116,17 @@ void AuthService::continueSignedOut()
 void AuthService::restoreSession()
 {
     if (m_keychain.hasPendingSignOut())
-        qCInfo(lcAuth, "A sign-out is pending: the stored session is not used");
+        logInfo(lcAuth, "A sign-out is pending: the stored session is not used");
     const std::optional<QString> token = m_keychain.getToken();
     const std::optional<qint64> userId = m_keychain.getUserId();
     // A session needs both the token and the user id; either alone is a leftover.
     if (token && !token->isEmpty() && userId) {
         setIsAuthenticated(true);
-        qCDebug(lcAuth, "Found stored authentication token");
+        logDebug(lcAuth, "Found stored authentication token");
         setCurrentUser(User::placeholder(*userId));
     } else {
         setIsAuthenticated(false);
-        qCDebug(lcAuth, "No stored authentication found");
+        logDebug(lcAuth, "No stored authentication found");
     }
     sendEvent({AuthEvent::Kind::Restored, m_isAuthenticated, 0});
     markRestored();
@@ -134,7 +146,7 @@ QCoro::Task<> AuthService::signIn(AuthProvider provider)
     setIsLoading(true);
     setAuthError(nullptr);
     LoadingReset reset{self, [this] { setIsLoading(false); }};
-    qCInfo(lcAuth, "Signing in with %s", qPrintable(Log::priv(AuthProviders::rawValue(provider))));
+    logInfo(lcAuth, "Signing in with %s", qPrintable(Log::priv(AuthProviders::rawValue(provider))));
     try {
         const AuthCallbackData data = co_await runProviderSignIn(provider);
         if (!self)
@@ -148,11 +160,11 @@ QCoro::Task<> AuthService::signIn(AuthProvider provider)
         if (!self)
             co_return;
         if (isError<WebAuthError>(error, [](const auto &e) { return e.kind() == WebAuthError::Kind::Cancelled; })) {
-            qCInfo(lcAuth, "Sign in cancelled by user");
+            logInfo(lcAuth, "Sign in cancelled by user");
         } else if (isError<PasskeyError>(error, [](const auto &e) { return e.kind() == PasskeyError::Kind::Cancelled; })) {
-            qCInfo(lcAuth, "Passkey sign in cancelled by user");
+            logInfo(lcAuth, "Passkey sign in cancelled by user");
         } else {
-            qCCritical(lcAuth, "Sign in failed: %s", qPrintable(describe(error)));
+            logCritical(lcAuth, "Sign in failed: %s", qPrintable(describe(error)));
             Q_EMIT failureToReport(describe(error), QStringLiteral("auth.sign_in"));
             setAuthError(error);
         }
@@ -174,7 +186,7 @@ QCoro::Task<> AuthService::signInWithPassword(QString email, QString password)
     setIsLoading(true);
     setAuthError(nullptr);
     LoadingReset reset{self, [this] { setIsLoading(false); }};
-    qCInfo(lcAuth, "Signing in with password for %s", qPrintable(Log::priv(email)));
+    logInfo(lcAuth, "Signing in with password for %s", qPrintable(Log::priv(email)));
 
     const QJsonObject body{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     const HttpResponse answer = co_await RestCall::postJson(
@@ -184,15 +196,15 @@ QCoro::Task<> AuthService::signInWithPassword(QString email, QString password)
         if (const auto envelope = ServerErrorEnvelope::decode(answer.body))
             message = envelope->error;
         if (answer.status == 401) {
-            qCCritical(lcAuth, "Password login rejected: %s", qPrintable(message.value_or(QStringLiteral("invalid credentials"))));
+            logCritical(lcAuth, "Password login rejected: %s", qPrintable(message.value_or(QStringLiteral("invalid credentials"))));
             throw PasswordAuthError(PasswordAuthError::Kind::InvalidCredentials, message);
         }
-        qCCritical(lcAuth, "Password login rate limited: %s", qPrintable(message.value_or(QString())));
+        logCritical(lcAuth, "Password login rate limited: %s", qPrintable(message.value_or(QString())));
         throw PasswordAuthError(PasswordAuthError::Kind::RateLimited, message);
     }
     if (answer.status != 200) {
         const QString message = ServerErrorEnvelope::message(answer.status, answer.body);
-        qCCritical(lcAuth, "Password login server error %d: %s", answer.status, qPrintable(message));
+        logCritical(lcAuth, "Password login server error %d: %s", answer.status, qPrintable(message));
         throw PasswordAuthError(PasswordAuthError::Kind::ServerError, message, answer.status);
     }
     const std::optional<QJsonObject> json = RestCall::jsonObject(answer.body);
@@ -238,7 +250,7 @@ QCoro::Task<> AuthService::clearStoredSession()
     const bool cleared = co_await m_keychain.clearAll();
     if (cleared)
         co_return;
-    qCCritical(lcAuth, "Failed to delete the stored session from the keychain");
+    logCritical(lcAuth, "Failed to delete the stored session from the keychain");
     if (self)
         setKeychainNotice(KeychainNotice::SignOutIncomplete);
 }
@@ -259,7 +271,7 @@ void AuthService::setKeychainNotice(KeychainNotice notice)
 void AuthService::completeSignIn(const User &user, const char *successLine)
 {
     setCurrentUser(user);
-    qCInfo(lcAuth, successLine, user.id);
+    logInfo(lcAuth, successLine, user.id);
     // The account's state is reset before anything sees the session: a window that turns ready
     // on the change below then opens a link parked during the sign-in over the fresh state.
     sendEvent({AuthEvent::Kind::SignedIn, true, user.id});
@@ -272,24 +284,24 @@ void AuthService::handleAuthCallback(const QUrl &url)
     // Only the web sign-in this application started may complete with a callback, and never
     // over a session that exists. The link itself carries tokens, so it is not logged.
     if (m_isAuthenticated || !m_webAuth->isPending()) {
-        qCInfo(lcAuth, "Ignoring an auth callback that no sign-in is waiting for");
+        logInfo(lcAuth, "Ignoring an auth callback that no sign-in is waiting for");
         return;
     }
     const QString provider = url.path().section(QLatin1Char('/'), 1, 1, QString::SectionSkipEmpty);
-    qCInfo(lcAuth, "Handling auth callback for provider: %s",
+    logInfo(lcAuth, "Handling auth callback for provider: %s",
            qPrintable(Log::priv(provider.isEmpty() ? QStringLiteral("unknown") : provider)));
     m_webAuth->complete(url);
 }
 
 void AuthService::cancelWebSignIn()
 {
-    qCInfo(lcAuth, "Cancelling web sign in");
+    logInfo(lcAuth, "Cancelling web sign in");
     m_webAuth->cancel();
 }
 
 void AuthService::signOut()
 {
-    qCInfo(lcAuth, "User signed out");
+    logInfo(lcAuth, "User signed out");
     // The session leaves memory at once; the keychain's answer follows.
     detach(clearStoredSession(), this, {});
     setCurrentUser(std::nullopt);
@@ -310,10 +322,10 @@ void AuthService::handleUnauthorized(const std::optional<QString> &sentToken)
     if (!m_isAuthenticated)
         return;
     if (!sentToken || sentToken != sessionToken()) {
-        qCInfo(lcAuth, "Ignoring an unauthorized answer to a request of an earlier session");
+        logInfo(lcAuth, "Ignoring an unauthorized answer to a request of an earlier session");
         return;
     }
-    qCCritical(lcAuth, "Session expired - signing out");
+    logCritical(lcAuth, "Session expired - signing out");
     signOut();
 }
 
@@ -322,12 +334,12 @@ QCoro::Task<> AuthService::fetchCurrentUser()
     QPointer<AuthService> self(this);
     GraphQLClient *network = networkService();
     if (!network) {
-        qCCritical(lcAuth, "Network service not available");
+        logCritical(lcAuth, "Network service not available");
         co_return;
     }
     const std::optional<qint64> userId = m_keychain.getUserId();
     if (!userId) {
-        qCCritical(lcAuth, "No stored user info available");
+        logCritical(lcAuth, "No stored user info available");
         co_return;
     }
     try {
@@ -338,9 +350,9 @@ QCoro::Task<> AuthService::fetchCurrentUser()
         if (!m_isAuthenticated || m_keychain.getUserId() != userId)
             co_return;
         setCurrentUser(user);
-        qCDebug(lcAuth, "User profile fetched successfully");
+        logDebug(lcAuth, "User profile fetched successfully");
     } catch (...) {
-        qCCritical(lcAuth, "Failed to fetch user: %s", qPrintable(describe(std::current_exception())));
+        logCritical(lcAuth, "Failed to fetch user: %s", qPrintable(describe(std::current_exception())));
     }
 }
 

@@ -1,13 +1,13 @@
 #include "BeaconService.h"
 
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 #include "JsonFields.h"
 #include "KeychainService.h"
 #include "RestCall.h"
 
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QTimeZone>
 
@@ -29,10 +29,10 @@ QCoro::Task<> BeaconService::send()
     try {
         answer = co_await RestCall::postJson(&m_network, url, body, m_keychain.getToken());
     } catch (...) {
-        qCDebug(lcBeacon, "Beacon send failed: %s", qPrintable(Log::priv(userFacingErrorMessage(std::current_exception()))));
+        logDebug(lcBeacon, "Beacon send failed: %s", qPrintable(Log::priv(userFacingErrorMessage(std::current_exception()))));
         co_return;
     }
-    qCDebug(lcBeacon, "Beacon sent (status %d)", answer.status);
+    logDebug(lcBeacon, "Beacon sent (status %d)", answer.status);
     if (!self)
         co_return;
     merge(challengesInAnswer(answer.body));

@@ -1,8 +1,8 @@
 #include "BrowserOpener.h"
 
 #include "Platform/LinkLauncher.h"
+#include "Core/LogCategory.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <memory>
@@ -50,7 +50,7 @@ bool BrowserOpener::launch(const QUrl &url, QObject *context, std::function<void
     const QString description = logDescription(url);
     const QString scheme = url.scheme().toLower();
     if (scheme.isEmpty() || !allowedSchemes().contains(scheme)) {
-        qCCritical(lcBrowserOpener, "Refusing to open %s: the scheme isn't allowed", qUtf8Printable(description));
+        logCritical(lcBrowserOpener, "Refusing to open %s: the scheme isn't allowed", qUtf8Printable(description));
         if (context && opened)
             opened(false);
         return false;
@@ -62,7 +62,7 @@ bool BrowserOpener::launch(const QUrl &url, QObject *context, std::function<void
                    opened = std::move(opened), known, url, description](bool ok) {
         *known = ok;
         if (!ok && self) {
-            qCCritical(lcBrowserOpener, "Opening %s failed: %s", qUtf8Printable(description), "the desktop could not open it");
+            logCritical(lcBrowserOpener, "Opening %s failed: %s", qUtf8Printable(description), "the desktop could not open it");
             Q_EMIT self->openFailed(url);
         }
         if (wanted && receiver && opened)

@@ -5,23 +5,31 @@
 
 #include "Core/Cancellation.h"
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
 Q_LOGGING_CATEGORY(lcCheckout, "Checkout")
 
-namespace {
+// Types a coroutine's frame holds: named rather than file-local, since g++ warns of a frame
+// field whose type is in an anonymous namespace.
+namespace CheckoutServiceFrame {
 
 struct CheckoutResponse
 {
     QString msg;
     std::optional<QString> url;
 };
+
+} // namespace CheckoutServiceFrame
+
+namespace {
+
+using CheckoutServiceFrame::CheckoutResponse;
 
 // A body that is no JSON object counts as no response at all.
 std::optional<CheckoutResponse> decodeResponse(const QByteArray &body)
@@ -65,7 +73,7 @@ void CheckoutService::requireHTTPS(const QUrl &url, const QString &priceKey)
 {
     if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
         return;
-    qCCritical(lcCheckout, "Checkout for %s returned a non-https URL", qUtf8Printable(priceKey));
+    logCritical(lcCheckout, "Checkout for %s returned a non-https URL", qUtf8Printable(priceKey));
     throw CheckoutError::server(genericErrorMessage());
 }
 
@@ -74,7 +82,7 @@ CheckoutError CheckoutService::failureFor(int status, const QByteArray &body, co
     const std::optional<CheckoutResponse> response = decodeResponse(body);
     const QString message = response && !response->msg.isEmpty() ? response->msg
                                                                   : ServerErrorEnvelope::message(status, body);
-    qCCritical(lcCheckout, "Checkout for %s failed (%ld): %s", qUtf8Printable(priceKey), long(status),
+    logCritical(lcCheckout, "Checkout for %s failed (%ld): %s", qUtf8Printable(priceKey), long(status),
                qUtf8Printable(message));
     if (status == 400 && message.contains(QLatin1String("email not set")))
         return CheckoutError::emailMissing();
@@ -100,7 +108,7 @@ QCoro::Task<QUrl> CheckoutService::mintCheckoutURL(QString priceKey, std::stop_t
     } catch (const CancellationError &) {
         throw;
     } catch (...) {
-        qCCritical(lcCheckout, "Checkout request for %s failed: %s", qUtf8Printable(priceKey),
+        logCritical(lcCheckout, "Checkout request for %s failed: %s", qUtf8Printable(priceKey),
                    qUtf8Printable(Log::priv(userFacingErrorMessage(std::current_exception()))));
         throw CheckoutError::network(std::current_exception());
     }
@@ -110,7 +118,7 @@ QCoro::Task<QUrl> CheckoutService::mintCheckoutURL(QString priceKey, std::stop_t
         const QUrl page = response && response->url ? QUrl(*response->url, QUrl::StrictMode) : QUrl();
         if (page.isValid() && !page.isEmpty()) {
             requireHTTPS(page, priceKey);
-            qCInfo(lcCheckout, "Minted checkout session for %s", qUtf8Printable(priceKey));
+            logInfo(lcCheckout, "Minted checkout session for %s", qUtf8Printable(priceKey));
             co_return page;
         }
     }

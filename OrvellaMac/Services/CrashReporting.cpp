@@ -1,6 +1,5 @@
 #include "CrashReporting.h"
-
-#include <QLoggingCategory>
+#include "Core/LogCategory.h"
 
 Q_LOGGING_CATEGORY(lcCrashReporting, "CrashReporting")
 
@@ -39,7 +38,7 @@ void start(const CrashReportingBuildInfo &info, ClientPlatform platform, CrashRe
         return;
     const auto key = reportingKey(info);
     if (!key || !client) {
-        qCDebug(lcCrashReporting, "No crash reporting key configured; crash reporting is off");
+        logDebug(lcCrashReporting, "No crash reporting key configured; crash reporting is off");
         return;
     }
     CrashReporter::Options options;
@@ -51,7 +50,7 @@ void start(const CrashReportingBuildInfo &info, ClientPlatform platform, CrashRe
     client->start(options);
     startedClient = client;
     started = true;
-    qCInfo(lcCrashReporting, "Crash reporting started (environment: %s)", "production");
+    logInfo(lcCrashReporting, "Crash reporting started (environment: %s)", "production");
 }
 
 bool isStarted()

@@ -1,7 +1,7 @@
 #include "CryptoLibrary.h"
+#include "Core/LogCategory.h"
 
 #include <QLibrary>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcCryptoLibrary, "Keychain.Crypto", QtWarningMsg)
 
@@ -9,7 +9,7 @@ std::unique_ptr<CryptoLibrary> CryptoLibrary::load(const QString &name)
 {
     QLibrary library(name);
     if (!library.load()) {
-        qCWarning(lcCryptoLibrary, "The keyring's session can't be encrypted: %s", qPrintable(library.errorString()));
+        logWarning(lcCryptoLibrary, "The keyring's session can't be encrypted: %s", qPrintable(library.errorString()));
         return nullptr;
     }
     auto functions = std::make_unique<CryptoLibrary>();
@@ -20,7 +20,7 @@ std::unique_ptr<CryptoLibrary> CryptoLibrary::load(const QString &name)
     ORVELLA_CRYPTO_FUNCTIONS(ORVELLA_CRYPTO_RESOLVE)
 #undef ORVELLA_CRYPTO_RESOLVE
     if (!complete) {
-        qCWarning(lcCryptoLibrary, "The keyring's session can't be encrypted: %s lacks functions this build calls",
+        logWarning(lcCryptoLibrary, "The keyring's session can't be encrypted: %s lacks functions this build calls",
                   qPrintable(name));
         return nullptr;
     }

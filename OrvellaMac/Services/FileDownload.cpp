@@ -11,7 +11,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -48,7 +47,13 @@ bool hasOneLength(const QNetworkReply &reply)
     return true;
 }
 
-// What one download has written, and why it was ended from here, if it was.
+} // namespace
+
+namespace FileDownload {
+
+// What one download has written, and why it was ended from here, if it was. In the download's
+// namespace, not a file's own: its coroutine frame holds one, and g++ warns of a field of a type
+// in an anonymous namespace there.
 struct Progress
 {
     QIODevice *sink = nullptr;
@@ -97,6 +102,28 @@ struct Progress
         written += bytes.size();
     }
 };
+
+// Ends what reaches the caller's sink once the call has ended, however it ends.
+struct SinkRelease
+{
+    explicit SinkRelease(QNetworkReply *reply) : reply(reply) {}
+    SinkRelease(const SinkRelease &) = delete;
+    SinkRelease &operator=(const SinkRelease &) = delete;
+    ~SinkRelease()
+    {
+        if (reply)
+            QObject::disconnect(reply, &QNetworkReply::readyRead, nullptr, nullptr);
+    }
+
+    QPointer<QNetworkReply> reply;
+};
+
+} // namespace FileDownload
+
+namespace {
+
+using FileDownload::Progress;
+using FileDownload::SinkRelease;
 
 QNetworkRequest boundedRequest(QNetworkRequest request, const FileDownload::Limits &limits,
                                FileDownload::Framing framing)
@@ -216,14 +243,8 @@ QCoro::Task<qint64> toDevice(QNetworkAccessManager &manager, QNetworkRequest req
     progress->maxBytes = limits.maxBytes;
     watch(raw, progress, limits.deadline);
     // The sink is the caller's: nothing reaches it once this call has ended.
-    const auto releaseSink = qScopeGuard([target = QPointer<QNetworkReply>(raw)] {
-        if (target)
-            QObject::disconnect(target, &QNetworkReply::readyRead, nullptr, nullptr);
-    });
-    std::stop_callback abortOnStop(stop, [target = QPointer<QNetworkReply>(raw)] {
-        if (target)
-            QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
-    });
+    const SinkRelease releaseSink(raw);
+    const std::stop_callback<QueuedAbort> abortOnStop(stop, QueuedAbort{raw});
     co_await awaitFinished(raw);
     throwIfCancelled(stop);
     progress->take(raw);

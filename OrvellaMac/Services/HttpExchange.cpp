@@ -14,6 +14,11 @@
 #include <limits>
 #include <memory>
 
+// Why an exchange was ended from here rather than by the server or the caller. Not in the
+// anonymous namespace: the exchange's coroutine frame holds one, and g++ warns of a field of a
+// type in an anonymous namespace there.
+enum class HttpOverrun { None, HeaderDeadline, Deadline, BodyTooLarge, HeadersTooLarge };
+
 namespace {
 
 QNetworkRequest networkRequest(const HttpRequest &request, std::chrono::milliseconds transferTimeout)
@@ -48,8 +53,7 @@ bool isTransferFailure(QNetworkReply::NetworkError error)
 // Set on a manager by endRequests(): its owner is going, so no exchange starts on it any more.
 constexpr char requestsEndedProperty[] = "orvellaRequestsEnded";
 
-// Why an exchange was ended from here rather than by the server or the caller.
-enum class Overrun { None, HeaderDeadline, Deadline, BodyTooLarge, HeadersTooLarge };
+using Overrun = HttpOverrun;
 
 void abortFor(QNetworkReply *reply, Overrun reason, const std::shared_ptr<Overrun> &overrun)
 {
@@ -147,12 +151,7 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
     const auto overrun = std::make_shared<Overrun>(Overrun::None);
     enforceLimits(reply.get(), limits, overrun);
 
-    // The abort is queued rather than run inside request_stop(), so the reply never finishes
-    // (and this coroutine never resumes) inside the caller's stop request.
-    std::stop_callback abortOnStop(stop, [target = QPointer<QNetworkReply>(reply.get())] {
-        if (target)
-            QMetaObject::invokeMethod(target, [target] { if (target) target->abort(); }, Qt::QueuedConnection);
-    });
+    const std::stop_callback<QueuedAbort> abortOnStop(stop, QueuedAbort{reply.get()});
     co_await awaitFinished(reply.get());
     throwIfCancelled(stop);
     throwForOverrun(*overrun);
@@ -184,6 +183,12 @@ void endRequests(QNetworkAccessManager &manager)
             reply->abort();
         delete reply.data();
     }
+}
+
+void QueuedAbort::operator()() const
+{
+    if (reply)
+        QMetaObject::invokeMethod(reply, [target = reply] { if (target) target->abort(); }, Qt::QueuedConnection);
 }
 
 HeldReply::HeldReply(QNetworkReply *reply)

@@ -71,6 +71,16 @@ QCoro::Task<HttpResponse> sendHttpRequest(QPointer<QNetworkAccessManager> manage
 // may still touch is whole, rather than inside the manager's destructor (or never, at exit).
 void endRequests(QNetworkAccessManager &manager);
 
+// Aborts the reply when a stop is requested, as a std::stop_callback's callback in the exchange
+// awaiting it. The abort is queued rather than run inside request_stop(), so the reply never
+// finishes (and the exchange never resumes) inside the caller's stop request.
+struct QueuedAbort
+{
+    QPointer<QNetworkReply> reply;
+
+    void operator()() const;
+};
+
 // Holds a reply for the exchange that started it and releases it with deleteLater(); a reply
 // destroyed meanwhile, with its manager or by endRequests(), is left alone.
 class HeldReply

@@ -2,10 +2,10 @@
 
 #include "KeychainBackend.h"
 
+#include "Core/LogCategory.h"
 #include "Core/UserDefaults.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QStringDecoder>
 
 #include <cstring>
@@ -107,10 +107,10 @@ QCoro::Task<> KeychainService::storeToken(QByteArray token)
     try {
         co_await save(tokenKey, std::move(token));
     } catch (const KeychainError &error) {
-        qCCritical(lcKeychain, "Failed to save token: %d", error.status());
+        logCritical(lcKeychain, "Failed to save token: %d", error.status());
         throw;
     }
-    qCDebug(lcKeychain, "Token saved successfully");
+    logDebug(lcKeychain, "Token saved successfully");
 }
 
 QCoro::Task<> KeychainService::storeRefreshToken(QByteArray refreshToken)
@@ -118,10 +118,10 @@ QCoro::Task<> KeychainService::storeRefreshToken(QByteArray refreshToken)
     try {
         co_await save(refreshTokenKey, std::move(refreshToken));
     } catch (const KeychainError &error) {
-        qCCritical(lcKeychain, "Failed to save refresh token: %d", error.status());
+        logCritical(lcKeychain, "Failed to save refresh token: %d", error.status());
         throw;
     }
-    qCDebug(lcKeychain, "Refresh token saved successfully");
+    logDebug(lcKeychain, "Refresh token saved successfully");
 }
 
 QCoro::Task<> KeychainService::storeUserId(qint64 userId)
@@ -229,14 +229,14 @@ QCoro::Task<bool> KeychainService::removeAll()
     logRemoval(tokenStatus, "Token deleted", "Failed to delete token: %d");
     logRemoval(refreshStatus, "Refresh token deleted", "Failed to delete refresh token: %d");
     if (tokenStatus != 0 || refreshStatus != 0 || userIdStatus != 0) {
-        qCCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
+        logCritical(lcKeychain, "Failed to delete keychain items (status %d, %d, %d)", tokenStatus, refreshStatus,
                    userIdStatus);
         co_return false;
     }
     if (m_backend.isPersistent())
-        qCDebug(lcKeychain, "All keychain items cleared");
+        logDebug(lcKeychain, "All keychain items cleared");
     else
-        qCWarning(lcKeychain, "No keyring is reachable: the keychain items were removed from memory only");
+        logWarning(lcKeychain, "No keyring is reachable: the keychain items were removed from memory only");
     co_return true;
 }
 
@@ -244,17 +244,17 @@ void KeychainService::logRemoval(int status, const char *deletedLine, const char
 {
     // A removal the keyring never saw deleted nothing it holds: removeAll says so once.
     if (status != 0)
-        qCWarning(lcKeychain, failedLine, status);
+        logWarning(lcKeychain, failedLine, status);
     else if (m_backend.isPersistent())
-        qCDebug(lcKeychain, "%s", deletedLine);
+        logDebug(lcKeychain, "%s", deletedLine);
 }
 
 QCoro::Task<> KeychainService::retryPendingSignOut()
 {
-    qCInfo(lcKeychain, "A sign-out is pending: erasing the stored session again");
+    logInfo(lcKeychain, "A sign-out is pending: erasing the stored session again");
     const bool removed = co_await eraseSession();
     if (removed && !m_signOutPending)
-        qCInfo(lcKeychain, "The pending sign-out is complete");
+        logInfo(lcKeychain, "The pending sign-out is complete");
 }
 
 void KeychainService::setSignOutPending(bool pending)

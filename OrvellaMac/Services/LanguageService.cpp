@@ -1,10 +1,9 @@
 #include "LanguageService.h"
 
 #include "Core/AppSettings.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/UserDefaults.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcLanguageService, "LanguageService")
 
@@ -18,7 +17,7 @@ QString LanguageService::selectedLanguage() const
 void LanguageService::setSelectedLanguage(const QString &code)
 {
     AppSettings::selectedLanguage.write(m_defaults, code);
-    qCInfo(lcLanguageService, "Language changed to: %s", qUtf8Printable(Log::priv(code)));
+    logInfo(lcLanguageService, "Language changed to: %s", qUtf8Printable(Log::priv(code)));
     Q_EMIT selectedLanguageChanged();
 }
 

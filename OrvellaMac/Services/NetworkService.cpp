@@ -3,10 +3,10 @@
 #include "GraphQLError.h"
 #include "GraphQLHttpClient.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 Q_LOGGING_CATEGORY(lcNetwork, "Network")
@@ -20,7 +20,7 @@ NetworkService::NetworkService(TokenProvider tokenProvider, const QUrl &apiBaseU
     : QObject(parent)
 {
     const QUrl endpoint = ServiceConfiguration::appendingPath(apiBaseUrl, u"api/v2/graphql");
-    qCInfo(lcNetwork, "GraphQL client configured for %s", qUtf8Printable(Log::priv(endpoint.toString())));
+    logInfo(lcNetwork, "GraphQL client configured for %s", qUtf8Printable(Log::priv(endpoint.toString())));
     OrvellaInterceptorProvider provider(std::move(tokenProvider), [self = QPointer<NetworkService>(this)](const std::optional<QString> &sentToken) {
         if (self)
             self->relayUnauthorized(sentToken);
@@ -68,7 +68,7 @@ void NetworkService::relayUnauthorized(const std::optional<QString> &sentToken)
 QCoro::Task<> NetworkService::clearCache()
 {
     m_client->cache().clear();
-    qCDebug(lcNetwork, "Cache cleared");
+    logDebug(lcNetwork, "Cache cleared");
     co_return;
 }
 
@@ -98,10 +98,10 @@ QJsonObject NetworkService::dataOrThrow(GraphQLResponse response, OrvellaAPI::Op
         texts.append(GraphQLResponse::errorText(error));
     const QByteArray joined = Log::priv(texts.join(QStringLiteral("; "))).toUtf8();
     if (kind == OrvellaAPI::OperationKind::Mutation) {
-        qCCritical(lcNetwork, "GraphQL mutation errors: %s", joined.constData());
+        logCritical(lcNetwork, "GraphQL mutation errors: %s", joined.constData());
         throw GraphQLError::mutationErrors(std::move(texts));
     }
-    qCCritical(lcNetwork, "GraphQL query errors: %s", joined.constData());
+    logCritical(lcNetwork, "GraphQL query errors: %s", joined.constData());
     throw GraphQLError::queryErrors(std::move(texts));
 }
 

@@ -1,6 +1,7 @@
 #include "PasskeyService.h"
 
 #include "Base64Url.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 #include "KeychainService.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QJsonArray>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 
 Q_LOGGING_CATEGORY(lcPasskey, "PasskeyService")
@@ -59,11 +59,11 @@ QString PasskeyService::serviceRelyingPartyId()
 
 QCoro::Task<AuthCallbackData> PasskeyService::login()
 {
-    qCInfo(lcPasskey, "Starting passkey login");
+    logInfo(lcPasskey, "Starting passkey login");
     const PasskeyLoginBeginResponse begin = co_await beginLogin();
     PasskeyAssertion assertion = co_await performPlatformKeyAssertion(begin.publicKey);
     const PasskeyLoginResponse answer = co_await finishLogin(std::move(assertion), begin.sessionId);
-    qCInfo(lcPasskey, "Passkey login successful for user: %lld", answer.userId);
+    logInfo(lcPasskey, "Passkey login successful for user: %lld", answer.userId);
     co_return AuthCallbackData{answer.token, answer.refreshToken, answer.userId, answer.isNewUser};
 }
 
@@ -117,11 +117,11 @@ QCoro::Task<PasskeyLoginResponse> PasskeyService::finishLogin(PasskeyAssertion a
 
 QCoro::Task<PasskeyResponse> PasskeyService::registerPasskey(std::optional<QString> name)
 {
-    qCInfo(lcPasskey, "Starting passkey registration");
+    logInfo(lcPasskey, "Starting passkey registration");
     const PasskeyRegistrationOptions options = co_await beginRegistration();
     PasskeyRegistration credential = co_await performPlatformKeyRegistration(options.publicKey);
     const PasskeyResponse passkey = co_await finishRegistration(std::move(credential), std::move(name));
-    qCInfo(lcPasskey, "Passkey registered successfully: %lld", passkey.id);
+    logInfo(lcPasskey, "Passkey registered successfully: %lld", passkey.id);
     co_return passkey;
 }
 
@@ -209,10 +209,10 @@ void PasskeyService::rethrowAuthenticatorFailure(std::exception_ptr error)
         std::rethrow_exception(error);
     } catch (const PasskeyAuthenticatorError &failure) {
         if (failure.kind() == PasskeyAuthenticatorError::Kind::Cancelled) {
-            qCInfo(lcPasskey, "User cancelled passkey operation");
+            logInfo(lcPasskey, "User cancelled passkey operation");
             throw PasskeyError(PasskeyError::Kind::Cancelled);
         }
-        qCCritical(lcPasskey, "Passkey error: %s", qPrintable(Log::priv(failure.errorDescription())));
+        logCritical(lcPasskey, "Passkey error: %s", qPrintable(Log::priv(failure.errorDescription())));
         throw PasskeyError(PasskeyError::Kind::Failed, failure.errorDescription(), error);
     }
 }
@@ -221,7 +221,7 @@ QString PasskeyService::relyingParty(const QString &requested)
 {
     const std::optional<QString> relyingParty = RelyingPartyScope::relyingPartyFor(requested, serviceRelyingPartyId());
     if (!relyingParty) {
-        qCCritical(lcPasskey, "Refusing a passkey ceremony for another relying party: %s", qPrintable(requested));
+        logCritical(lcPasskey, "Refusing a passkey ceremony for another relying party: %s", qPrintable(requested));
         throw PasskeyError(PasskeyError::Kind::InvalidResponse);
     }
     return *relyingParty;

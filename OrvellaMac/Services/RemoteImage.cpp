@@ -2,12 +2,12 @@
 
 #include "AvatarImageSession.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 
 #include <QBuffer>
 #include <QCoroFuture>
 #include <QImageReader>
-#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -24,7 +24,7 @@ QImage decode(const QByteArray &bytes, QSize shown, int maxSide)
     QImageReader reader(&buffer);
     const QSize full = reader.size();
     if (!full.isValid() || full.isEmpty() || full.width() > maxSide || full.height() > maxSide) {
-        qCWarning(lcRemoteImage, "Refusing a picture of %dx%d", full.width(), full.height());
+        logWarning(lcRemoteImage, "Refusing a picture of %dx%d", full.width(), full.height());
         return {};
     }
     if (shown.isValid() && !shown.isEmpty()) {
@@ -48,7 +48,7 @@ QCoro::Task<QImage> load(QPointer<QNetworkAccessManager> manager, QUrl url, QSiz
                                         FileDownload::Framing::LengthOrChunks, stop);
     } catch (...) {
         // A missing picture shows its placeholder; the reason is logged, the address is not.
-        qCInfo(lcRemoteImage, "A picture didn't load: %s", qUtf8Printable(Log::priv(url.host())));
+        logInfo(lcRemoteImage, "A picture didn't load: %s", qUtf8Printable(Log::priv(url.host())));
         co_return QImage();
     }
     if (stop.stop_requested())

@@ -1,8 +1,7 @@
 #include "SecretServiceBackend.h"
 
 #include "SecretServiceTimer.h"
-
-#include <QLoggingCategory>
+#include "Core/LogCategory.h"
 
 Q_LOGGING_CATEGORY(lcSecretService, "Keychain")
 
@@ -82,7 +81,7 @@ QCoro::Task<> SecretServiceBackend::loadOne(QString service, QString key, quint6
                 becomeMemoryOnly();
             } else {
                 // A locked keychain that stays locked: the item reads as missing for this run.
-                qCWarning(lcSecretService, "Reading a keychain item failed (%d)", statusOf(error));
+                logWarning(lcSecretService, "Reading a keychain item failed (%d)", statusOf(error));
             }
             co_return;
         }
@@ -125,11 +124,11 @@ int SecretServiceBackend::statusOfFailure(Change change, const SecretServiceErro
                                    "The default keyring was not created: the session is kept in memory for this run only");
     case SecretServiceError::Kind::TooLarge:
         // Refused here rather than lost at the next start, when the read would refuse it.
-        qCCritical(lcSecretService, "A keychain item is too large to be read back (%s): it is not stored",
+        logCritical(lcSecretService, "A keychain item is too large to be read back (%s): it is not stored",
                    qPrintable(error.detail()));
         return statusOfUnreachable(change, "The session is kept in memory for this run only");
     default:
-        qCWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
+        logWarning(lcSecretService, "The Secret Service refused a change: %s", qPrintable(error.detail()));
         return statusOf(error);
     }
 }
@@ -203,7 +202,7 @@ void SecretServiceBackend::becomeMemoryOnly(const char *line)
     if (!m_persistent)
         return;
     m_persistent = false;
-    qCWarning(lcSecretService, "%s", line);
+    logWarning(lcSecretService, "%s", line);
 }
 
 void SecretServiceBackend::becomeReachable()

@@ -1,6 +1,7 @@
 #include "SecretServiceClient.h"
 
 #include "Core/AwaitSignal.h"
+#include "Core/LogCategory.h"
 #include "SecretServiceCipher.h"
 #include "SecretServicePrompt.h"
 #include "SecretServiceTimer.h"
@@ -11,7 +12,6 @@
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 #include <QVariantMap>
 
 #include <string.h>
@@ -85,6 +85,12 @@ constexpr char kContentType[] = "text/plain";
 
 Q_LOGGING_CATEGORY(lcSecretServiceClient, "Keychain")
 
+} // namespace
+
+// Types a coroutine's frame holds: named rather than file-local, since g++ warns of a frame
+// field whose type is in an anonymous namespace.
+namespace SecretServiceClientFrame {
+
 struct DeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
@@ -101,6 +107,13 @@ struct WipeOnDrop
             explicit_bzero(bytes.data(), size_t(bytes.size()));
     }
 };
+
+} // namespace SecretServiceClientFrame
+
+namespace {
+
+using SecretServiceClientFrame::DeleteLater;
+using SecretServiceClientFrame::WipeOnDrop;
 
 // What the items of this service and key are found by: items stored without the schema
 // attribute (by secret-tool, say) match too.
@@ -335,7 +348,7 @@ QCoro::Task<std::shared_ptr<SecretServiceClient::Session>> SecretServiceClient::
             // Only a Secret Service without encryption gets the secrets in the clear.
             if (error.detail() != QLatin1String(kNotSupported))
                 throw;
-            qCWarning(lcSecretServiceClient,
+            logWarning(lcSecretServiceClient,
                       "The Secret Service offers no encrypted session: secrets travel unencrypted on the session bus");
         }
     }
@@ -417,7 +430,7 @@ QCoro::Task<std::optional<QDBusVariant>> SecretServiceClient::prompt(QDBusObject
     if (!answer) {
         // Nobody answered in time: its dialog goes, and the request goes on as with a keyring that
         // does not answer.
-        qCWarning(lcSecretServiceClient, "A keyring prompt was not answered in time and was dismissed");
+        logWarning(lcSecretServiceClient, "A keyring prompt was not answered in time and was dismissed");
         QDBusConnection::sessionBus().send(method(path.path(), kPromptInterface, "Dismiss"));
         throw SecretServiceError(Kind::Unreachable, QStringLiteral("the prompt was not answered in time"));
     }

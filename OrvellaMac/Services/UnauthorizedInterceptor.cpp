@@ -4,9 +4,8 @@
 #include "ResponseCodeError.h"
 #include "ServerErrorEnvelope.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcUnauthorizedInterceptor, "UnauthorizedInterceptor")
 
@@ -30,7 +29,7 @@ NetworkError networkErrorFor(const ResponseCodeError &failure, const std::option
 
     // The body comes from the service and may be large; the line keeps its first kilobyte.
     const QString logged = message ? *message : bodyText ? *bodyText : QStringLiteral("<no body>");
-    qCCritical(lcUnauthorizedInterceptor, "GraphQL HTTP %ld: %s", static_cast<long>(failure.status()),
+    logCritical(lcUnauthorizedInterceptor, "GraphQL HTTP %ld: %s", static_cast<long>(failure.status()),
                qUtf8Printable(Log::capped(logged)));
 
     if (failure.status() == 401) {

@@ -1,12 +1,12 @@
 #include "WebAuthHandler.h"
 
 #include "Core/AwaitSignal.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/ServiceConfiguration.h"
 #include "Platform/UrlOpener.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcWebAuth, "WebAuth")
 
@@ -60,8 +60,8 @@ QUrl WebAuthHandler::signInUrl(AuthProvider provider)
 QCoro::Task<AuthCallbackData> WebAuthHandler::authenticate(AuthProvider provider)
 {
     const QUrl url = signInUrl(provider);
-    qCInfo(lcWebAuth, "Starting web auth for provider: %s", qPrintable(Log::priv(AuthProviders::rawValue(provider))));
-    qCDebug(lcWebAuth, "Auth URL: %s", qPrintable(Log::url(url)));
+    logInfo(lcWebAuth, "Starting web auth for provider: %s", qPrintable(Log::priv(AuthProviders::rawValue(provider))));
+    logDebug(lcWebAuth, "Auth URL: %s", qPrintable(Log::url(url)));
     cancel();
 
     auto attempt = std::make_shared<Attempt>();
@@ -72,7 +72,7 @@ QCoro::Task<AuthCallbackData> WebAuthHandler::authenticate(AuthProvider provider
     m_opener.openUrlThen(url, this, [this, attempt](bool opened) {
         if (opened || m_attempt != attempt)
             return;
-        qCCritical(lcWebAuth, "Failed to start auth session");
+        logCritical(lcWebAuth, "Failed to start auth session");
         m_attempt.reset();
         finish(attempt, std::make_exception_ptr(WebAuthError(WebAuthError::Kind::Cancelled)), std::nullopt);
     });
@@ -96,13 +96,13 @@ bool WebAuthHandler::complete(const QUrl &callbackUrl)
     if (!m_attempt)
         return false;
     const std::shared_ptr<Attempt> attempt = std::exchange(m_attempt, nullptr);
-    qCDebug(lcWebAuth, "Received auth callback for provider: %s", qPrintable(Log::priv(AuthProviders::rawValue(m_provider))));
+    logDebug(lcWebAuth, "Received auth callback for provider: %s", qPrintable(Log::priv(AuthProviders::rawValue(m_provider))));
     try {
         AuthCallbackData data = parseCallback(callbackUrl);
-        qCInfo(lcWebAuth, "Auth successful for user: %lld", data.uid);
+        logInfo(lcWebAuth, "Auth successful for user: %lld", data.uid);
         finish(attempt, nullptr, std::move(data));
     } catch (const WebAuthError &error) {
-        qCCritical(lcWebAuth, "Failed to parse callback: %s", qPrintable(Log::priv(error.errorDescription())));
+        logCritical(lcWebAuth, "Failed to parse callback: %s", qPrintable(Log::priv(error.errorDescription())));
         finish(attempt, std::current_exception(), std::nullopt);
     }
     return true;

@@ -1,6 +1,7 @@
 #include "GeneralPane.h"
 
 #include "Core/AppSettings.h"
+#include "Core/LogCategory.h"
 #include "UI/LinkButton.h"
 
 #include "SettingsFormHost.h"
@@ -32,7 +33,6 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -291,7 +291,7 @@ void GeneralPane::setOpenAtLogin(bool open)
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         const StoreError error = StoreError::fromError(failure);
-        qCCritical(lcGeneralPane, "Changing the login item failed: %s", qUtf8Printable(Log::priv(error.message())));
+        logCritical(lcGeneralPane, "Changing the login item failed: %s", qUtf8Printable(Log::priv(error.message())));
         showErrorAlert(this, PresentedError::fromFailure(open ? tr("Couldn't Turn On Open at Login")
                                                               : tr("Couldn't Turn Off Open at Login"),
                                                          failure));
@@ -336,7 +336,7 @@ QCoro::Task<> GeneralPane::clearAll(MacAppModel *model, AvatarImageSession *avat
     co_await model->services().network().clearCache();
     MacStoreRegistry &registry = model->registry();
     registry.reset(registry.accountId());
-    qCInfo(lcGeneralPane, "Cache cleared");
+    logInfo(lcGeneralPane, "Cache cleared");
     if (self)
         self->setDidClearCache(true);
 }
@@ -368,7 +368,7 @@ QCoro::Task<> GeneralPane::fetchServerVersion(ServerInfoClient *client, QPointer
         const std::exception_ptr failure = std::current_exception();
         if (!self || stop.stop_requested() || isCancellationError(failure))
             co_return;
-        qCCritical(lcGeneralPane, "Failed to fetch the server version: %s",
+        logCritical(lcGeneralPane, "Failed to fetch the server version: %s",
                    qUtf8Printable(Log::priv(StoreError::fromError(failure).message())));
         version = {ServerVersion::Kind::Unavailable, {}};
     }

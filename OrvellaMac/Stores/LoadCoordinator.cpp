@@ -1,6 +1,7 @@
 #include "LoadCoordinator.h"
 
 #include "Core/AwaitSignal.h"
+#include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
 
 #include <QObject>
@@ -15,17 +16,6 @@ class LoadEndNotifier : public QObject
 Q_SIGNALS:
     void loadEnded();
 };
-
-namespace {
-
-// Passes a stop of the caller's token on to the load's own stop source.
-struct ForwardStop
-{
-    std::stop_source target;
-    void operator()() noexcept { target.request_stop(); }
-};
-
-} // namespace
 
 LoadCoordinator::LoadCoordinator()
     : m_state(std::make_shared<State>())

@@ -1,8 +1,8 @@
 #include "MutationBatch.h"
 
 #include "StoreMutations.h"
+#include "Core/LogCategory.h"
 
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <exception>
@@ -51,7 +51,7 @@ QCoro::Task<> run(StoreMutations &mutations, QList<qint64> ids, std::stop_token 
         if (!self || stop.stop_requested())
             co_return;
         if (!failure) {
-            qCInfo(log.category, "%s %lld", log.done, static_cast<long long>(id));
+            logInfo(log.category, "%s %lld", log.done, static_cast<long long>(id));
             continue;
         }
         mutations.recordFailure(failure, log.category, log.action);

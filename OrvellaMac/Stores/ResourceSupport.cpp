@@ -1,8 +1,7 @@
 #include "ResourceSupport.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
-
-#include <QLoggingCategory>
 
 namespace ResourceSupport {
 
@@ -18,7 +17,7 @@ std::optional<StoreError> reportableFailure(const std::exception_ptr &error, boo
     if (!isCurrent || stop.stop_requested() || isCancellationError(error))
         return std::nullopt;
     StoreError storeError = StoreError::fromError(error);
-    qCCritical(category).noquote()
+    logCritical(category).noquote()
         << QStringLiteral("Failed to load %1: %2").arg(what, Log::priv(storeError.message()));
     return storeError;
 }

@@ -60,12 +60,14 @@ void replaceResource(std::unique_ptr<R> &slot, std::unique_ptr<R> next)
 // A task that has already ended: what an entry point returns when its guard starts nothing.
 QCoro::Task<> nothingToDo();
 
+// Not a coroutine itself: its frame would hold `body`, a lambda, whose type has no linkage, which
+// g++ warns of; the task `body` returns holds what it needs.
 template<typename R, typename Body>
 QCoro::Task<> weakOperation(QPointer<R> resource, Body body, qint64 generation, std::stop_token stop)
 {
     if (!resource)
-        co_return;
-    co_await body(*resource, generation, std::move(stop));
+        return nothingToDo();
+    return body(*resource, generation, std::move(stop));
 }
 
 // Runs body(resource, generation, stop) as the coordinator's next load. The load holds the

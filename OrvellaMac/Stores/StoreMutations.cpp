@@ -1,9 +1,8 @@
 #include "StoreMutations.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/PropertyChange.h"
-
-#include <QLoggingCategory>
 
 StoreMutations::StoreMutations(QObject *parent) : QObject(parent) {}
 
@@ -42,7 +41,7 @@ void StoreMutations::recordFailure(const std::exception_ptr &failure, const QLog
     if (isCancellationError(failure))
         return;
     const StoreError error = StoreError::fromError(failure);
-    qCCritical(category, "Failed to %s: %s", action, qUtf8Printable(Log::priv(error.message())));
+    logCritical(category, "Failed to %s: %s", action, qUtf8Printable(Log::priv(error.message())));
     setError(error);
 }
 

@@ -3,3 +3,5 @@ orvella_add_test(tst_CoroutineReturns SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_Coro
   DEFINITIONS ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 orvella_add_test(tst_CoroutineAwaits SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_CoroutineAwaits.cpp LIBS orvella_core LABEL SourceRules
   DEFINITIONS ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+orvella_add_test(tst_LogMacros SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_LogMacros.cpp LIBS orvella_core LABEL SourceRules
+  DEFINITIONS ORVELLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

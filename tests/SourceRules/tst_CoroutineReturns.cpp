@@ -58,14 +58,7 @@ private Q_SLOTS:
         const QList<SourceFiles::File> files =
             SourceFiles::read(QStringLiteral(ORVELLA_SOURCE_DIR "/") + folder, QStringLiteral("/tst_CoroutineReturns.cpp"));
         QVERIFY2(!files.isEmpty(), qPrintable(folder));
-        QStringList found;
-        for (const SourceFiles::File &file : files) {
-            const QStringList lines = file.text.split(QLatin1Char('\n'));
-            for (qsizetype i = 0; i < lines.size(); ++i) {
-                if (memberReturn().match(lines.at(i)).hasMatch())
-                    found.append(QStringLiteral("%1:%2: %3").arg(file.path).arg(i + 1).arg(lines.at(i).trimmed()));
-            }
-        }
+        const QStringList found = SourceFiles::linesMatching(files, memberReturn());
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };

@@ -1,10 +1,9 @@
 #include "DeepLinkRouter.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Stores/Navigation/SidebarItemTable.h"
 #include "Stores/ReportPeriod.h"
-
-#include <QLoggingCategory>
 
 #include <limits>
 
@@ -85,7 +84,7 @@ std::optional<qint64> parseNumber(const QString &text)
 std::optional<DeepLinkDestination> parse(const QUrl &url)
 {
     // Scheme and host only: the path and query may carry invitation tokens or sign-in data.
-    qCInfo(lcDeepLinkRouter, "Parsing URL: %s", qUtf8Printable(Log::url(url)));
+    logInfo(lcDeepLinkRouter, "Parsing URL: %s", qUtf8Printable(Log::url(url)));
     const bool appScheme = url.scheme() == QLatin1String("orvella");
     if (appScheme && url.host() == QLatin1String("auth"))
         return std::nullopt;
@@ -153,7 +152,7 @@ std::optional<DeepLinkDestination> userDestination(const QStringList &rest)
     // The pages of the sidebar's items, as their screen folders declare them.
     if (const auto kind = SidebarItemTable::linkDestination(rest))
         return D::of(*kind);
-    qCCritical(lcDeepLinkRouter, "Unknown user route: %s", qUtf8Printable(Log::priv(rest.join(QLatin1Char('/')))));
+    logCritical(lcDeepLinkRouter, "Unknown user route: %s", qUtf8Printable(Log::priv(rest.join(QLatin1Char('/')))));
     return std::nullopt;
 }
 
@@ -194,7 +193,7 @@ DeepLinkDestination settingsDestination(const QStringList &rest)
         if (first == name)
             return D::of(kind);
     }
-    qCCritical(lcDeepLinkRouter, "Unknown settings route: %s", qUtf8Printable(Log::priv(rest.join(QLatin1Char('/')))));
+    logCritical(lcDeepLinkRouter, "Unknown settings route: %s", qUtf8Printable(Log::priv(rest.join(QLatin1Char('/')))));
     return D::of(K::profile);
 }
 

@@ -2,10 +2,9 @@
 
 #include "IncomingURL.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Services/AuthService.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcMainWindowRoot, "MainWindowRoot")
 
@@ -23,7 +22,7 @@ void IncomingLinkHandler::handle(const QUrl &url)
     }
     const DeepLinkDestination *destination = incoming.destination();
     if (!destination) {
-        qCInfo(lcMainWindowRoot, "Ignoring a %s URL for %s", qUtf8Printable(url.scheme()),
+        logInfo(lcMainWindowRoot, "Ignoring a %s URL for %s", qUtf8Printable(url.scheme()),
                url.host(QUrl::FullyEncoded).toUtf8().constData());
         return;
     }

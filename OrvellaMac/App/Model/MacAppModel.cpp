@@ -4,11 +4,10 @@
 
 #include "Stores/WebLinks.h"
 #include "Core/DetachedTask.h"
+#include "Core/LogCategory.h"
 #include "Core/PropertyChange.h"
 #include "Services/AuthService.h"
 #include "Platform/GuiApplicationActivity.h"
-
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcMacAppModel, "MacAppModel")
 
@@ -90,14 +89,14 @@ void MacAppModel::handleAuthEvent(const AuthEvent &event)
 {
     switch (event.kind) {
     case AuthEvent::Kind::SignedIn: {
-        qCInfo(lcMacAppModel, "Signed in; resetting stores for the new account");
+        logInfo(lcMacAppModel, "Signed in; resetting stores for the new account");
         resetAccountState(event.userId);
         // A link that arrived before the sign-in still opens once the window is ready.
         m_routers.account.startOver(/*keepPendingLink=*/true);
         break;
     }
     case AuthEvent::Kind::SignedOut:
-        qCInfo(lcMacAppModel, "Signed out; dropping account state");
+        logInfo(lcMacAppModel, "Signed out; dropping account state");
         resetAccountState(std::nullopt);
         m_routers.account.startOver(/*keepPendingLink=*/false);
         break;

@@ -1,11 +1,11 @@
 #include "MacRouter.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Narrowing.h"
 #include "Core/PropertyChange.h"
 #include "Stores/Navigation/SidebarItemTable.h"
 
 #include <QDateTime>
-#include <QLoggingCategory>
 #include <QTimeZone>
 
 Q_LOGGING_CATEGORY(lcMacRouter, "MacRouter")
@@ -96,7 +96,7 @@ void MacRouter::setPath(const MacRoutePath &path, MacSidebarItem item)
 
 std::optional<SettingsTarget> MacRouter::open(const DeepLinkDestination &destination)
 {
-    qCInfo(lcMacRouter, "Opening %s", qUtf8Printable(destination.logDescription()));
+    logInfo(lcMacRouter, "Opening %s", qUtf8Printable(destination.logDescription()));
     return apply(destination);
 }
 
@@ -125,7 +125,7 @@ std::optional<SettingsTarget> MacRouter::apply(const DeepLinkDestination &d)
         if (const auto item = SidebarItemTable::itemShowing(d.kind))
             navigate(*item);
         else
-            qCWarning(lcMacRouter, "No sidebar item shows %s", qUtf8Printable(d.caseName()));
+            logWarning(lcMacRouter, "No sidebar item shows %s", qUtf8Printable(d.caseName()));
         break;
     case K::profile: navigate(I::account); break;
     case K::agentSession: navigate(I::sessions, {MacRoute::session(d.text)}); break;
@@ -164,7 +164,7 @@ std::optional<SettingsTarget> MacRouter::apply(const DeepLinkDestination &d)
         if (year && number)
             setReportPeriod(d.kind == K::weeklyReport ? ReportPeriod::week(*year, *number) : ReportPeriod::month(*year, *number));
         else
-            qCWarning(lcMacRouter, "Report period out of range; keeping the period shown");
+            logWarning(lcMacRouter, "Report period out of range; keeping the period shown");
         navigate(I::reports);
         break;
     }

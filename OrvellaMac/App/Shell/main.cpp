@@ -10,6 +10,7 @@
 #include "App/Navigation/SettingsRouter.h"
 
 #include "Core/DetachedTask.h"
+#include "Core/LogCategory.h"
 #include "Core/UserDefaults.h"
 #include "Platform/DesktopApplicationBus.h"
 #include "Platform/LinkReceiver.h"
@@ -31,7 +32,6 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLocale>
-#include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcStartup, "Startup", QtWarningMsg)
 
@@ -42,7 +42,7 @@ QElapsedTimer startupClock;
 
 void markStartup(const char *step)
 {
-    qCDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
+    logDebug(lcStartup, "%s at %lld ms", step, startupClock.elapsed());
 }
 
 } // namespace

@@ -4,11 +4,11 @@
 
 #include "Core/ErrorMessages.h"
 #include "Core/LocalizedError.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "UI/ErrorAlert.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QUuid>
@@ -65,7 +65,7 @@ void InvoicePDFExporter::exportInvoice(const VirtualInvoiceListItem &row)
     const QString folder = m_temporaryFolder ? m_temporaryFolder() : QString();
     m_file = folder.isEmpty() ? std::nullopt : makeInvoicePDFFile(row.invoice, folder);
     if (!m_file) {
-        qCCritical(lcInvoicePDFExport, "Rendering the invoice PDF failed");
+        logCritical(lcInvoicePDFExport, "Rendering the invoice PDF failed");
         fail(QCoreApplication::translate("InvoicePDFExporter", "The invoice couldn't be rendered as a PDF."));
         return;
     }
@@ -90,13 +90,13 @@ void InvoicePDFExporter::saved(const std::optional<QString> &path)
     }
     QSaveFile file(*path);
     if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) {
-        qCInfo(lcInvoicePDFExport, "Exported invoice PDF to %s", qUtf8Printable(Log::priv(*path)));
+        logInfo(lcInvoicePDFExport, "Exported invoice PDF to %s", qUtf8Printable(Log::priv(*path)));
         setState(State::idle);
         Q_EMIT exported(*path);
         return;
     }
     const auto failure = std::make_exception_ptr(FileWriteError(file.errorString()));
-    qCCritical(lcInvoicePDFExport, "Exporting invoice PDF failed: %s", qUtf8Printable(file.errorString()));
+    logCritical(lcInvoicePDFExport, "Exporting invoice PDF failed: %s", qUtf8Printable(file.errorString()));
     fail(userFacingErrorMessage(failure));
 }
 

@@ -2,6 +2,7 @@
 
 #include "ActionOutcome.h"
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Services/AuthService.h"
 #include "Services/RegulationActions.h"
@@ -19,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -286,10 +286,10 @@ void RegulationSheet::confirm()
 void RegulationSheet::finishConfirm(const std::exception_ptr &error)
 {
     if (!error) {
-        qCInfo(lcRegulation, "Regulation challenge confirmed: %s", qPrintable(RegulationChallenges::rawValue(m_challenge)));
+        logInfo(lcRegulation, "Regulation challenge confirmed: %s", qPrintable(RegulationChallenges::rawValue(m_challenge)));
         accept();
     } else {
-        qCCritical(lcRegulation, "Confirming the regulation challenge failed: %s",
+        logCritical(lcRegulation, "Confirming the regulation challenge failed: %s",
                    qPrintable(Log::priv(userFacingErrorMessage(error))));
         showError(PresentedError(QUuid::createUuid(), tr("Couldn't Submit Your Confirmation"),
                                  tr("Unable to submit your confirmation. Please try again.")));
@@ -329,11 +329,11 @@ void RegulationSheet::deleteAccount()
 void RegulationSheet::finishDelete(const std::exception_ptr &error, bool immediate)
 {
     if (!error) {
-        qCInfo(lcRegulation, "Account deletion requested (immediate: %d)", immediate);
+        logInfo(lcRegulation, "Account deletion requested (immediate: %d)", immediate);
         accept();
         m_auth.signOut();
     } else {
-        qCCritical(lcRegulation, "Deleting the account failed: %s", qPrintable(Log::priv(userFacingErrorMessage(error))));
+        logCritical(lcRegulation, "Deleting the account failed: %s", qPrintable(Log::priv(userFacingErrorMessage(error))));
         showError(PresentedError::fromFailure(tr("Couldn't Delete Account"), error));
     }
     m_isDeleting = false;

@@ -4,6 +4,7 @@
 #include "Platform/DockBadge.h"
 #include "Core/AwaitSignal.h"
 #include "Core/DetachedTask.h"
+#include "Core/LogCategory.h"
 
 #include "Core/UserDefaults.h"
 #include "Services/GraphQLClient.h"
@@ -13,7 +14,6 @@
 
 #include "API/Operations/FetchMyPendingInvitations.h"
 
-#include <QLoggingCategory>
 #include <QTimeZone>
 
 Q_LOGGING_CATEGORY(lcAccountStatus, "AccountStatus")
@@ -235,7 +235,7 @@ QCoro::Task<> AccountStatusController::refreshIfStale()
         co_return;
     QPointer<AccountStatusController> self(this);
     if (!m_profileLoading && isStale(m_profile->lastUpdated()) && !m_billing.pending()) {
-        qCDebug(lcAccountStatus, "Refetching the stale profile on activation");
+        logDebug(lcAccountStatus, "Refetching the stale profile on activation");
         co_await m_profile->refresh();
         if (!self)
             co_return;

@@ -108,7 +108,8 @@ QCoro::Task<bool> FeatureFlagsStore::save(FeatureFlagDraft draft)
     if (!draft.canSave())
         co_return false;
     const FeatureFlagsLoader loader = m_loader;
-    auto send = [loader, draft](std::stop_token stop) -> QCoro::Task<> {
+    // Held as a StoreSave::Send, not as its lambda: g++ warns of a frame field of a lambda's type.
+    StoreSave::Send send = [loader, draft](std::stop_token stop) -> QCoro::Task<> {
         const OrvellaAPI::FeatureFlagDraft values = draft.apiDraft();
         if (draft.id) {
             OrvellaAPI::UpdateFeatureFlagInput input = *OrvellaAPI::updateFeatureFlagInput(values);

@@ -3,8 +3,8 @@
 #include "Services/GraphQLClient.h"
 #include "Stores/StoreError.h"
 #include "Stores/UserQuery.h"
+#include "Core/LogCategory.h"
 
-#include <QLoggingCategory>
 #include <QStringList>
 
 #include <map>
@@ -88,7 +88,7 @@ QCoro::Task<AiUsageData> AiUsageLoader::fetch(GraphQLClient &client, qint64 user
                 usage.recentCalls.append(call);
         }
     }
-    qCDebug(lcAiUsageLoader, "AI usage loaded: %lld active days, %lld recent calls",
+    logDebug(lcAiUsageLoader, "AI usage loaded: %lld active days, %lld recent calls",
             static_cast<long long>(entries.size()), static_cast<long long>(usage.recentCalls.size()));
 
     const auto balance = user.creditBalance();

@@ -2,10 +2,9 @@
 
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
+#include "Core/LogCategory.h"
 #include "Core/PropertyChange.h"
 #include "Platform/ApplicationActivity.h"
-
-#include <QLoggingCategory>
 
 #include <algorithm>
 
@@ -58,7 +57,7 @@ void BillingSync::setLastSync(std::optional<QDateTime> lastSync)
 
 void BillingSync::begin(Purchase purchase)
 {
-    qCInfo(lcBillingSync, "Watching for a %s purchase", qUtf8Printable(purchaseName(purchase)));
+    logInfo(lcBillingSync, "Watching for a %s purchase", qUtf8Printable(purchaseName(purchase)));
     cancelSchedule();
     // A second checkout before the first landed is measured against the state before the first.
     std::optional<BillingSnapshot> baseline = m_pending && m_pending->baseline
@@ -78,7 +77,7 @@ void BillingSync::scheduleChecks()
     if (!m_pending)
         return;
     if (m_pending->openedAt.msecsTo(clock().now()) >= qint64(watchLimitSeconds) * 1000) {
-        qCInfo(lcBillingSync, "Stopped watching for a purchase after an hour");
+        logInfo(lcBillingSync, "Stopped watching for a purchase after an hour");
         setPending(std::nullopt);
         return;
     }
@@ -101,9 +100,9 @@ QCoro::Task<> BillingSync::runSchedule(QPointer<BillingSync> self, std::stop_tok
             co_await self->check();
         }
     } catch (const CancellationError &) {
-        qCDebug(lcBillingSync, "Purchase checks cancelled");
+        logDebug(lcBillingSync, "Purchase checks cancelled");
     } catch (const std::exception &error) {
-        qCWarning(lcBillingSync, "Purchase checks ended: %s", error.what());
+        logWarning(lcBillingSync, "Purchase checks ended: %s", error.what());
     }
     if (self && self->m_scheduleGeneration == generation)
         self->m_scheduleRunning = false;
@@ -122,7 +121,7 @@ QCoro::Task<> BillingSync::check()
             snapshot = co_await m_fetch();
     } catch (const std::exception &error) {
         // A failed read is no error for the watch: the next check tries again.
-        qCDebug(lcBillingSync, "Reading the account failed: %s", error.what());
+        logDebug(lcBillingSync, "Reading the account failed: %s", error.what());
     }
     if (!self)
         co_return;
@@ -140,7 +139,7 @@ QCoro::Task<> BillingSync::check()
         setIsChecking(false);
         co_return;
     }
-    qCInfo(lcBillingSync, "Purchase went through (upgraded: %d, credits: %f)", int(upgraded), credits);
+    logInfo(lcBillingSync, "Purchase went through (upgraded: %d, credits: %f)", int(upgraded), credits);
     setPending(std::nullopt);
     cancelSchedule();
     if (credits > 0)

@@ -11,6 +11,18 @@ QDateTime SystemBillingSyncClock::now() const
     return QDateTime::currentDateTimeUtc();
 }
 
+// Fires the timer from the event loop. A named type, unlike a lambda, may sit in the sleep's
+// coroutine frame without g++ warning of a field whose type has no linkage.
+struct TimerWake
+{
+    QPointer<QTimer> timer;
+
+    void operator()() const
+    {
+        QMetaObject::invokeMethod(timer, [target = timer] { if (target) target->start(0); }, Qt::QueuedConnection);
+    }
+};
+
 QCoro::Task<> SystemBillingSyncClock::sleep(std::chrono::milliseconds pause, std::stop_token stop)
 {
     throwIfCancelled(stop);
@@ -19,10 +31,7 @@ QCoro::Task<> SystemBillingSyncClock::sleep(std::chrono::milliseconds pause, std
     timer.setTimerType(Qt::PreciseTimer);
     timer.start(pause);
     // A stop fires the timer at once, from the event loop, so the wait ends early.
-    std::stop_callback wake(stop, [target = QPointer<QTimer>(&timer)] {
-        QMetaObject::invokeMethod(
-            target, [target] { if (target) target->start(0); }, Qt::QueuedConnection);
-    });
+    const std::stop_callback<TimerWake> wake(stop, TimerWake{&timer});
     co_await qCoro(timer).waitForTimeout();
     throwIfCancelled(stop);
 }

@@ -2,13 +2,13 @@
 
 #include "Core/Cancellation.h"
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/PropertyChange.h"
 #include "Platform/UrlOpener.h"
 #include "Services/AuthService.h"
 #include "Services/CheckoutService.h"
 
-#include <QLoggingCategory>
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcCheckoutCoordinator, "CheckoutCoordinator")
@@ -53,9 +53,9 @@ QCoro::Task<> CheckoutCoordinator::checkout(QString priceKey, std::optional<QUrl
     } catch (const CheckoutError &error) {
         failure = error;
     } catch (const CancellationError &) {
-        qCInfo(lcCheckoutCoordinator, "Checkout for %s cancelled", qUtf8Printable(priceKey));
+        logInfo(lcCheckoutCoordinator, "Checkout for %s cancelled", qUtf8Printable(priceKey));
     } catch (...) {
-        qCCritical(lcCheckoutCoordinator, "Checkout for %s failed: %s", qUtf8Printable(priceKey),
+        logCritical(lcCheckoutCoordinator, "Checkout for %s failed: %s", qUtf8Printable(priceKey),
                    qUtf8Printable(Log::priv(userFacingErrorMessage(std::current_exception()))));
         failure = CheckoutError::network(std::current_exception());
     }
@@ -86,7 +86,7 @@ void CheckoutCoordinator::handleFailure(const CheckoutError &failure, const QStr
     case CheckoutError::Kind::server:
     case CheckoutError::Kind::network:
     case CheckoutError::Kind::priceNotFound:
-        qCCritical(lcCheckoutCoordinator, "Minting %s failed; opening the web page instead", qUtf8Printable(priceKey));
+        logCritical(lcCheckoutCoordinator, "Minting %s failed; opening the web page instead", qUtf8Printable(priceKey));
         if (fallbackURL)
             open(*fallbackURL, purchase);
         else

@@ -57,10 +57,11 @@ QCoro::Task<> MobileDevicesStore::mute(PairedDevice device, MuteOption option)
     // Computed before the await: g++ 12 destroys a temporary inside a co_await expression twice.
     const std::optional<double> mutedUntil = muteOptionMutedUntil(option, now());
     QPointer<MobileDevicesStore> self(this);
-    auto perform = [loader = m_loader, mutedUntil](qint64 id, std::stop_token stop) -> QCoro::Task<> {
+    // Held as the batch's function types, not as lambdas: g++ warns of a frame field of a lambda's type.
+    MutationBatch::Perform perform = [loader = m_loader, mutedUntil](qint64 id, std::stop_token stop) -> QCoro::Task<> {
         co_await loader.mute(id, mutedUntil, std::move(stop));
     };
-    auto refresh = [self]() -> QCoro::Task<> {
+    MutationBatch::Refresh refresh = [self]() -> QCoro::Task<> {
         if (self)
             co_await self->m_devices->refresh();
     };

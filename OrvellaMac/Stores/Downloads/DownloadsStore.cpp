@@ -3,13 +3,14 @@
 #include "ExportArchive.h"
 
 #include "API/Operations/FetchUserDownloads.h"
+#include "Core/Cancellation.h"
+#include "Core/LogCategory.h"
 #include "Core/Narrowing.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
 #include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 
 #include <algorithm>
@@ -112,7 +113,7 @@ QCoro::Task<std::optional<QString>> DownloadsStore::download(DownloadListItem it
     QPointer<DownloadsStore> self(this);
     // Its own stop, which the store's stop (at its end) also requests.
     const std::stop_token stop = m_downloadStops[id].get_token();
-    std::stop_callback stopWithStore(m_stop.get_token(), [source = m_downloadStops[id]]() mutable { source.request_stop(); });
+    const std::stop_callback<ForwardStop> stopWithStore(m_stop.get_token(), ForwardStop{m_downloadStops[id]});
     std::optional<QString> saved;
     std::exception_ptr failure;
     try {
@@ -127,10 +128,10 @@ QCoro::Task<std::optional<QString>> DownloadsStore::download(DownloadListItem it
     if (!self)
         co_return std::nullopt;
     if (saved) {
-        qCInfo(lcDownloadsStore, "Downloaded export %lld", static_cast<long long>(id));
+        logInfo(lcDownloadsStore, "Downloaded export %lld", static_cast<long long>(id));
     } else if (failure && !isCancellationError(failure)) {
         const StoreError error = StoreError::fromError(failure);
-        qCCritical(lcDownloadsStore, "Failed to download export %lld: %s", static_cast<long long>(id),
+        logCritical(lcDownloadsStore, "Failed to download export %lld: %s", static_cast<long long>(id),
                    qUtf8Printable(error.message()));
         setDownloadError(error);
     }
@@ -144,7 +145,7 @@ void DownloadsStore::cancelDownload(qint64 id)
     const auto running = m_downloadStops.find(id);
     if (running == m_downloadStops.end())
         return;
-    qCInfo(lcDownloadsStore, "Cancelling the download of export %lld", static_cast<long long>(id));
+    logInfo(lcDownloadsStore, "Cancelling the download of export %lld", static_cast<long long>(id));
     running->second.request_stop();
 }
 

@@ -6,6 +6,7 @@
 #include "API/Operations/DeletePasskey.h"
 #include "API/Operations/FetchUserIdentities.h"
 #include "API/Operations/RenamePasskey.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Services/GraphQLClient.h"
 #include "Services/PasskeyService.h"
@@ -13,7 +14,6 @@
 #include "Stores/UserQuery.h"
 
 #include <QCoreApplication>
-#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimeZone>
 
@@ -138,7 +138,7 @@ QCoro::Task<bool> LinkedAccountsStore::addPasskey(std::optional<QString> name)
     if (!failure) {
         co_await m_account->refresh();
     } else if (isPasskeyCancellation(failure)) {
-        qCInfo(lcLinkedAccountsStore, "Passkey registration cancelled");
+        logInfo(lcLinkedAccountsStore, "Passkey registration cancelled");
     } else {
         m_changes.recordFailure(failure, lcLinkedAccountsStore, "add passkey");
     }

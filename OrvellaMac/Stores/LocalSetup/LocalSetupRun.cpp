@@ -9,11 +9,11 @@
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/TransportError.h"
 #include "Services/GraphQLClient.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -28,12 +28,24 @@ namespace {
 
 const QString cancelledLine = QStringLiteral("Cancelled.");
 
+} // namespace
+
+// Types a coroutine's frame holds: named rather than file-local, since g++ warns of a frame
+// field whose type is in an anonymous namespace.
+namespace LocalSetupRunFrame {
+
 // How a set-up run or action that threw ends: cancelled, or failed with the failure to show.
 struct RunEnd
 {
     bool cancelled = false;
     std::optional<LocalSetupFailure> failure;
 };
+
+} // namespace LocalSetupRunFrame
+
+namespace {
+
+using LocalSetupRunFrame::RunEnd;
 
 RunEnd runEndOf(const std::exception_ptr &error)
 {
@@ -142,7 +154,7 @@ QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedI
     if (!failure && !cancelled && stop.stop_requested())
         cancelled = true;
     if (cancelled) {
-        qCInfo(lcLocalSetup, "Local setup cancelled");
+        logInfo(lcLocalSetup, "Local setup cancelled");
         m_steps.clear();
         appendLog(cancelledLine);
         startReportRefresh();
@@ -150,7 +162,7 @@ QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedI
         co_return;
     }
     if (failure) {
-        qCCritical(lcLocalSetup, "Local setup failed: %s", qUtf8Printable(failure->description()));
+        logCritical(lcLocalSetup, "Local setup failed: %s", qUtf8Printable(failure->description()));
         for (Step &step : m_steps) {
             if (step.state.kind == Kind::running) {
                 step.state = LocalSetup::StepState::failed(*failure);
@@ -161,7 +173,7 @@ QCoro::Task<> LocalSetupService::runSetup(GraphQLClient *network, bool isSignedI
         finishSetup();
         co_return;
     }
-    qCInfo(lcLocalSetup, "Local setup finished");
+    logInfo(lcLocalSetup, "Local setup finished");
     m_didFinish = true;
     notifyChanged();
     startReportRefresh();
@@ -214,10 +226,10 @@ QCoro::Task<> LocalSetupService::executeAction(Action action, std::stop_token st
     if (cancelled) {
         appendLog(cancelledLine);
     } else if (failure) {
-        qCCritical(lcLocalSetup, "Local setup action failed: %s", qUtf8Printable(failure->description()));
+        logCritical(lcLocalSetup, "Local setup action failed: %s", qUtf8Printable(failure->description()));
         m_actionFailure = ActionFailure{action, *failure};
     } else {
-        qCInfo(lcLocalSetup, "Local setup action finished: %s", qUtf8Printable(action.description()));
+        logInfo(lcLocalSetup, "Local setup action finished: %s", qUtf8Printable(action.description()));
     }
     startReportRefresh();
     finishAction();
@@ -446,7 +458,7 @@ QCoro::Task<std::optional<QString>> LocalSetupService::createCLIToken(GraphQLCli
     } catch (const CancellationError &) {
         throw;
     } catch (...) {
-        qCCritical(lcLocalSetup, "Couldn't create a CLI token: %s",
+        logCritical(lcLocalSetup, "Couldn't create a CLI token: %s",
                    qUtf8Printable(userFacingErrorMessage(std::current_exception())));
     }
     co_return token;
@@ -456,15 +468,15 @@ QCoro::Task<int> LocalSetupService::runCommand(QString program, QStringList argu
                                                std::stop_token stop)
 {
     QPointer<LocalSetupService> self(this);
-    auto onLine = [self](const OutputLine &line) {
+    // A LineHandler, not a lambda: g++ warns of a frame field of a lambda's type.
+    const ShellCommandRunner::LineHandler onLine = [self](const OutputLine &line) {
         if (self)
             self->handleCommandOutput(line);
     };
     int status = 0;
     std::optional<LocalSetupFailure> failure;
     try {
-        const ShellCommandRunner::LineHandler handler = onLine;
-        auto run = ShellCommandRunner::run(std::move(program), std::move(arguments), timeout, handler, machine(), stop);
+        auto run = ShellCommandRunner::run(std::move(program), std::move(arguments), timeout, onLine, machine(), stop);
         status = co_await std::move(run);
     } catch (const RunnerFailure &error) {
         failure = error.kind() == RunnerFailure::Kind::timedOut ? LocalSetupFailure(LocalSetupFailure::Kind::timedOut)

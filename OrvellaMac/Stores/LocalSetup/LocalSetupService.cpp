@@ -7,11 +7,11 @@
 #include "Core/AwaitSignal.h"
 #include "Core/Cancellation.h"
 #include "Core/DetachedTask.h"
+#include "Core/LogCategory.h"
 #include "Core/ServiceConfiguration.h"
 #include "Services/GraphQLClient.h"
 
 #include <QFile>
-#include <QLoggingCategory>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSysInfo>
@@ -143,7 +143,7 @@ QCoro::Task<> LocalSetupService::check()
     co_await refreshReport();
     if (!self)
         co_return;
-    qCInfo(lcLocalSetup, "Local setup check: cli=%d daemon=%d", int(m_report.cli.has_value()),
+    logInfo(lcLocalSetup, "Local setup check: cli=%d daemon=%d", int(m_report.cli.has_value()),
            int(m_report.daemon.isRunning()));
     if (m_gate != Gate::passed)
         setGate(m_report.isReady() ? Gate::passed : Gate::blocked);
@@ -187,7 +187,7 @@ void LocalSetupService::skipForThisLaunch()
 {
     if (m_isInstalling)
         return;
-    qCInfo(lcLocalSetup, "Local setup skipped for this launch");
+    logInfo(lcLocalSetup, "Local setup skipped for this launch");
     if (m_gate != Gate::passed)
         setGate(Gate::passed);
 }
@@ -235,7 +235,7 @@ void LocalSetupService::logDaemonFailureOnce(const Status &status)
     if (m_loggedDaemonFailure == stopped->reason)
         return;
     m_loggedDaemonFailure = stopped->reason;
-    qCInfo(lcDaemonStatus, "Daemon status query failed: %s", qUtf8Printable(stopped->reason));
+    logInfo(lcDaemonStatus, "Daemon status query failed: %s", qUtf8Printable(stopped->reason));
 }
 
 QCoro::Task<> LocalSetupService::refreshDaemonIfStale(double maxAgeSeconds)

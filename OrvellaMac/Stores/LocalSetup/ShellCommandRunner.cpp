@@ -20,10 +20,11 @@ const char *RunnerFailure::what() const noexcept
     return m_kind == Kind::timedOut ? "The command ran out of time." : "The command could not be started.";
 }
 
-namespace {
+namespace ShellCommandRunner {
 
 // One run's child: the process, its splitter, and the stop logic shared by the time limit and
-// cancellation. Lives as long as the run's coroutine frame.
+// cancellation. Lives as long as the run's coroutine frame, so it is in the runner's namespace
+// rather than a file's own: g++ warns of a frame field whose type is in an anonymous namespace.
 class ChildProcess : public QObject
 {
     Q_OBJECT
@@ -122,9 +123,17 @@ private:
     bool m_outputFinished = false;
 };
 
-} // namespace
+// Asks the child to stop from a stop request, queued so that it never ends inside the caller's
+// request_stop().
+struct QueuedChildStop
+{
+    ChildProcess *child;
 
-namespace ShellCommandRunner {
+    void operator()() const
+    {
+        QMetaObject::invokeMethod(child, [target = child] { target->requestStop(); }, Qt::QueuedConnection);
+    }
+};
 
 QProcessEnvironment childEnvironment(const QString &executable, const LocalMachine &machine)
 {
@@ -160,9 +169,7 @@ QCoro::Task<int> run(QString executable, QStringList arguments, std::chrono::mil
     process.setWorkingDirectory(machine.home);
 
     ChildProcess *raw = child.get();
-    std::stop_callback onStop(stop, [raw] {
-        QMetaObject::invokeMethod(raw, [raw] { raw->requestStop(); }, Qt::QueuedConnection);
-    });
+    const std::stop_callback<QueuedChildStop> onStop(stop, QueuedChildStop{raw});
     process.start();
     child->watchdog().start(timeout);
     while (!child->hasEnded())

@@ -1,6 +1,7 @@
 #include "MenuBarStore.h"
 
 #include "Core/ErrorMessages.h"
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/PropertyChange.h"
 #include "Stores/ActivityWindow.h"
@@ -9,7 +10,6 @@
 #include "Stores/FetchPolicy.h"
 #include "Stores/Sessions/RecentSessions.h"
 
-#include <QLoggingCategory>
 #include <QTimeZone>
 
 Q_LOGGING_CATEGORY(lcMenuBar, "MenuBar")
@@ -19,7 +19,7 @@ namespace {
 // The failure's text is the user's data (it may quote the service), so it is logged privately.
 void logFailure(const char *part, const std::exception_ptr &error)
 {
-    qCInfo(lcMenuBar, "Menu bar %s load failed: %s", part, qUtf8Printable(Log::priv(userFacingErrorMessage(error))));
+    logInfo(lcMenuBar, "Menu bar %s load failed: %s", part, qUtf8Printable(Log::priv(userFacingErrorMessage(error))));
 }
 
 QCoro::Task<> nothing()
@@ -98,7 +98,7 @@ QCoro::Task<> MenuBarStore::load(qint64 userId, qint64 generation, GraphQLClient
         co_await std::move(daemon);
     } catch (...) {
         // The set-up service records the daemon's state itself; the panel only waits for it.
-        qCInfo(lcMenuBar, "Menu bar daemon query failed");
+        logInfo(lcMenuBar, "Menu bar daemon query failed");
     }
     if (!self || !isCurrent(generation))
         co_return;

@@ -1,5 +1,6 @@
 #include "NotificationsStore.h"
 
+#include "Core/LogCategory.h"
 #include "Core/Logging.h"
 #include "Core/PropertyChange.h"
 #include "Services/GraphQLClient.h"
@@ -10,7 +11,6 @@
 #include "API/Operations/MarkNotificationAsRead.h"
 #include "Stores/UserQuery.h"
 
-#include <QLoggingCategory>
 #include <QSet>
 
 Q_LOGGING_CATEGORY(lcNotificationsStore, "NotificationsStore")
@@ -167,7 +167,8 @@ QCoro::Task<> NotificationsStore::markRead(qint64 id)
 QCoro::Task<> NotificationsStore::performMarkRead(qint64 id)
 {
     QPointer<NotificationsStore> self(this);
-    auto send = [client = &m_client, id]() -> QCoro::Task<> {
+    // Held as a std::function, not as its lambda: g++ warns of a frame field of a lambda's type.
+    std::function<QCoro::Task<>()> send = [client = &m_client, id]() -> QCoro::Task<> {
         OrvellaAPI::MarkNotificationAsReadMutation mutation;
         mutation.id = int32OrThrow(id);
         co_await client->perform(mutation);
@@ -176,7 +177,7 @@ QCoro::Task<> NotificationsStore::performMarkRead(qint64 id)
     // A store dropped meanwhile belongs to an account that is gone: nothing of it is shown.
     if (!error || !self)
         co_return;
-    qCCritical(lcNotificationsStore, "Marking notification %lld read failed: %s", qlonglong(id),
+    logCritical(lcNotificationsStore, "Marking notification %lld read failed: %s", qlonglong(id),
                qUtf8Printable(Log::priv(error->message())));
     self->m_resource->setReadFlagForNotifications(QSet<qint64>{id}, false);
     self->m_marks.setError(error);
@@ -204,14 +205,14 @@ QCoro::Task<> NotificationsStore::markAllRead()
 QCoro::Task<> NotificationsStore::performMarkAllRead(QSet<qint64> ids, qint64 shownBefore)
 {
     QPointer<NotificationsStore> self(this);
-    auto send = [client = &m_client]() -> QCoro::Task<> {
+    std::function<QCoro::Task<>()> send = [client = &m_client]() -> QCoro::Task<> {
         const OrvellaAPI::MarkAllNotificationsAsReadMutation mutation;
         co_await client->perform(mutation);
     };
     const std::optional<StoreError> error = co_await markFailure(std::move(send));
     if (!error || !self)
         co_return;
-    qCCritical(lcNotificationsStore, "Marking all notifications read failed: %s",
+    logCritical(lcNotificationsStore, "Marking all notifications read failed: %s",
                qUtf8Printable(Log::priv(error->message())));
     if (!ids.isEmpty())
         self->m_resource->setReadFlagForNotifications(ids, false);

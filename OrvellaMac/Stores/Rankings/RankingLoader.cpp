@@ -74,6 +74,27 @@ std::vector<RankingRow> teamRows(const Edges &edges)
     return mappedVector(edges, [](const auto &edge) { return teamRow(edge.team(), edge.rank(), edge.value()); });
 }
 
+} // namespace
+
+// What picks one ranking out of an answer's ccRanking. Named rather than lambdas: the boards'
+// coroutine frame holds one, and g++ warns of a frame field of a lambda's type or of a type in an
+// anonymous namespace.
+namespace RankingBoards {
+
+struct Tokens
+{
+    auto operator()(const auto &ranking) const { return ranking.tokenRanking(); }
+};
+
+struct Costs
+{
+    auto operator()(const auto &ranking) const { return ranking.costRanking(); }
+};
+
+} // namespace RankingBoards
+
+namespace {
+
 // The Claude Code and Codex boards of one ranking; `board` picks the ranking out of an answer's
 // ccRanking.
 template<typename Query, typename Board>
@@ -128,12 +149,12 @@ QCoro::Task<RankingData> RankingLoader::fetch(RankingCategory category, FetchPol
     }
     case RankingCategory::tokens: {
         QCoro::Task<RankingData> boards = fetchDualBoards<FetchCCTokenRankingQuery>(
-            m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.tokenRanking(); });
+            m_client, policy, stop, nowSeconds, RankingBoards::Tokens{});
         co_return co_await std::move(boards);
     }
     case RankingCategory::cost: {
         QCoro::Task<RankingData> boards = fetchDualBoards<FetchCCCostRankingQuery>(
-            m_client, policy, stop, nowSeconds, [](const auto &ranking) { return ranking.costRanking(); });
+            m_client, policy, stop, nowSeconds, RankingBoards::Costs{});
         co_return co_await std::move(boards);
     }
     case RankingCategory::aiUsage: {
