@@ -56,6 +56,12 @@ void paintAvatar(QPainter &painter, const QRect &rect, const QString &name, cons
     painter.restore();
 }
 
+} // namespace
+
+// Named rather than file-local: TableCellDelegate::Layout holds it, and g++ warns of a field whose
+// type is in an anonymous namespace in a type of external linkage.
+namespace TableCellLooks {
+
 // A capsule after the text: a status kind picks its own tint and symbol; the "You" capsule is
 // in the accent colour.
 struct BadgeLook
@@ -65,6 +71,12 @@ struct BadgeLook
     std::optional<QString> symbol;
     QSize size;
 };
+
+} // namespace TableCellLooks
+
+namespace {
+
+using TableCellLooks::BadgeLook;
 
 BadgeLook badgeLook(const TableCellValue &value, const QString &badge, const QFont &font)
 {
