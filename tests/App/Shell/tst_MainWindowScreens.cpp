@@ -532,14 +532,18 @@ void tst_MainWindowScreens::commandsTabFollowsReadingOrder()
     TestSupport::drainPostedEvents();
     QApplication::setActiveWindow(main);
     QVERIFY(QTest::qWaitForWindowActive(main));
-    // A narrower window fits fewer tiles, which the strip makes again: they too come before the
-    // table.
+    // A refresh that brings other commands (or a width that fits another number of tiles) makes
+    // the tiles again, once the window exists: they too come before the table.
     TopCommandsStrip *strip = shownChildren<TopCommandsStrip>(main).first();
-    const qsizetype tilesBefore = strip->visibleTiles().size();
-    const QSize size = main->size();
-    const auto restore = qScopeGuard([main, size] { main->resize(size); });
-    main->resize(main->minimumSize());
-    QTRY_VERIFY(strip->visibleTiles().size() != tilesBefore);
+    const QList<TopCommandTile *> madeFirst = strip->visibleTiles();
+    QVERIFY(madeFirst.size() > 1);
+    QList<TopCommandData> reordered;
+    for (const TopCommandTile *tile : madeFirst)
+        reordered.prepend(tile->command());
+    strip->setCommands(reordered);
+    QCOMPARE(strip->visibleTiles().first()->command().command, reordered.first().command);
+    QVERIFY(!madeFirst.contains(strip->visibleTiles().first()));
+    QTRY_VERIFY(strip->visibleTiles().first()->isVisible());
     TestSupport::drainPostedEvents();
     const QList<QWidget *> stops = tabStops(main, main->findChild<SidebarView *>()->list());
     const qsizetype toolbar = firstWithin(stops, shownHeader(main)->toolbar());
