@@ -246,6 +246,10 @@ set(ORVELLA_TEST_BATCH_SIZE 8 CACHE STRING "Tests per batched test executable")
 function(orvella_add_test_executable name)
   add_executable(${name} ${ARGN})
   target_link_libraries(${name} PRIVATE orvella_test_support)
+  # GCC warns about a class with a member of a file-local type when the class is not in the
+  # file being compiled, as if a header shared it between sources; a test's class and its
+  # fixtures are in a test file that a unity source includes and no other source sees.
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   target_precompile_headers(${name} REUSE_FROM orvella_pch_test)
   orvella_skip_pch_for_moc(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -275,10 +279,6 @@ function(orvella_test_batch_target group out)
       UNITY_BUILD ON
       UNITY_BUILD_BATCH_SIZE 0
       UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"${CMAKE_SOURCE_DIR}/tests/support/batch/BatchedTest.h\"")
-    # GCC warns about a class with a member of a file-local type when the class is not in the
-    # file being compiled, as if a header shared it between sources; here it is a test file
-    # included into the batch's one source, which no other source sees.
-    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   set(${out} ${target} PARENT_SCOPE)
 endfunction()

@@ -59,7 +59,11 @@ private:
     {
         if constexpr (std::derived_from<S, QObject>) {
             // A store may be dropped from inside one of its own signals.
-            return std::shared_ptr<S>(store, [](S *s) { s->deleteLater(); });
+            // shared_ptr hands its deleter the pointer it was given, null included.
+            return std::shared_ptr<S>(store, [](S *s) {
+                if (s)
+                    s->deleteLater();
+            });
         } else {
             return std::shared_ptr<S>(store);
         }

@@ -12,7 +12,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+// A type of the watch's own state: named, as the watch that holds it is not file-local.
+namespace WindowMapWatchState {
 
 struct Mapped
 {
@@ -20,11 +21,17 @@ struct Mapped
     WindowMapWatch::Clock::time_point at;
 };
 
+} // namespace WindowMapWatchState
+
+using WindowMapWatchState::Mapped;
+
+namespace {
+
 xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name);
     xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }

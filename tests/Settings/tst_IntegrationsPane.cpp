@@ -468,9 +468,19 @@ private Q_SLOTS:
         }
         QVERIFY(sheet);
         QTRY_VERIFY(sheet->isVisible());
-        if (least)
-            sheet->resize(sheet->minimumSizeHint().expandedTo(sheet->minimumSize()));
-        QTRY_VERIFY(QTest::qWaitFor([sheet] { return CutTexts::layoutStable(sheet); }, 5000));
+        // At its least, the sheet follows its least size as what arrives late (a page of
+        // deliveries, the summary made again) changes it, as a window manager would hold it.
+        const auto settled = [sheet, least] {
+            if (least) {
+                const QSize size = sheet->minimumSizeHint().expandedTo(sheet->minimumSize());
+                if (sheet->size() != size) {
+                    sheet->resize(size);
+                    return false;
+                }
+            }
+            return CutTexts::layoutStable(sheet);
+        };
+        QTRY_VERIFY(QTest::qWaitFor(settled, 5000));
         QVERIFY(Screenshots::save(sheet, QStringLiteral("integrations-sheet-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
         const QStringList cut = CutTexts::cutTexts(sheet);
         QVERIFY2(cut.isEmpty(), qPrintable(QLatin1Char('\n') + cut.join(QLatin1Char('\n'))));
