@@ -19,14 +19,10 @@ add_test(NAME tst_KeychainWithoutSecretService_onBus
 set_tests_properties(tst_KeychainWithoutSecretService_onBus PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 60
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ORVELLA_TEST_KEEP_SESSION_BUS=1")
 # Against a Secret Service that misbehaves on request, on a private bus where nothing else runs.
-add_executable(tst_SecretServiceBackend ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceBackend.cpp
-  ${CMAKE_SOURCE_DIR}/tests/support/FakeSecretService.cpp ${CMAKE_SOURCE_DIR}/tests/support/FakeSecretService.h)
-target_link_libraries(tst_SecretServiceBackend PRIVATE orvella_test_support orvella_services Qt6::DBus)
-target_precompile_headers(tst_SecretServiceBackend REUSE_FROM orvella_pch_test)
-set_target_properties(tst_SecretServiceBackend PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-add_test(NAME tst_SecretServiceBackend
-  COMMAND dbus-run-session --config-file=${CMAKE_CURRENT_LIST_DIR}/bus-without-services.conf -- $<TARGET_FILE:tst_SecretServiceBackend>)
-set_tests_properties(tst_SecretServiceBackend PROPERTIES LABELS Platform SKIP_RETURN_CODE 77 TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+orvella_add_test(tst_SecretServiceBackend SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_SecretServiceBackend.cpp
+  ${CMAKE_SOURCE_DIR}/tests/support/FakeSecretService.cpp ${CMAKE_SOURCE_DIR}/tests/support/FakeSecretService.h
+  LIBS orvella_services Qt6::DBus LABEL Platform PRIVATE_BUS)
+set_tests_properties(tst_SecretServiceBackend PROPERTIES TIMEOUT 120)
 orvella_add_test(tst_DesktopApplicationBus SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopApplicationBus.cpp LIBS orvella_platform LABEL Platform BATCH platform
   PRIVATE_BUS)
 orvella_add_test(tst_DesktopLinkLauncher SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_DesktopLinkLauncher.cpp LIBS orvella_platform LABEL Platform BATCH platform)
