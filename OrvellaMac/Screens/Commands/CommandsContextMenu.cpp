@@ -41,29 +41,25 @@ void CommandsContextMenu::addFilterItems(QMenu &menu, const CommandListItem &row
                row.exitCode == 0 ? std::optional<QString>(QStringLiteral("success")) : std::nullopt});
 }
 
-CommandsContextMenu::CommandsContextMenu(QMenu &menu, const std::vector<CommandListItem> &rows,
+CommandsContextMenu::CommandsContextMenu(QMenu &menu, qsizetype count, const CommandListItem *row,
                                          const std::optional<QUrl> &webURL, const QString &siteHost)
     : QObject(&menu)
 {
-    if (rows.empty())
+    const bool single = count == 1;
+    if (count <= 0 || (single && !row))
         return;
-    const bool single = rows.size() == 1;
-    QStringList commands;
-    QList<qint64> ids;
-    for (const CommandListItem &row : rows) {
-        commands.append(row.command);
-        ids.append(row.id);
-    }
-    QAction *copy = menu.addAction(single ? SharedVocabulary::copyCommand() : tr("Copy Commands"));
-    connect(copy, &QAction::triggered, &menu, [text = commands.join(QLatin1Char('\n'))] { copyText(text); });
-    if (single && !rows.front().originalCommand.isEmpty()) {
-        QAction *original = menu.addAction(tr("Copy Original"));
-        connect(original, &QAction::triggered, &menu,
-                         [text = rows.front().originalCommand] { copyText(text); });
-    }
     if (single) {
+        QAction *copy = menu.addAction(SharedVocabulary::copyCommand());
+        connect(copy, &QAction::triggered, &menu, [text = row->command] { copyText(text); });
+        if (!row->originalCommand.isEmpty()) {
+            QAction *original = menu.addAction(tr("Copy Original"));
+            connect(original, &QAction::triggered, &menu, [text = row->originalCommand] { copyText(text); });
+        }
         menu.addSeparator();
-        addFilterItems(menu, rows.front());
+        addFilterItems(menu, *row);
+    } else {
+        QAction *copy = menu.addAction(tr("Copy Commands"));
+        connect(copy, &QAction::triggered, this, &CommandsContextMenu::copySelectionRequested);
     }
     menu.addSeparator();
     QMenu *visibility = menu.addMenu(tr("Change Visibility"));
@@ -71,7 +67,7 @@ CommandsContextMenu::CommandsContextMenu(QMenu &menu, const std::vector<CommandL
     for (ShareLevel level : ShareLevelText::orderedLevels()) {
         QAction *action = visibility->addAction(SymbolIcon::icon(ShareLevelText::symbol(level)),
                                                 ShareLevelText::menuTitle(level));
-        connect(action, &QAction::triggered, this, [this, level, ids] { Q_EMIT visibilityRequested(level, ids); });
+        connect(action, &QAction::triggered, this, [this, level] { Q_EMIT visibilityRequested(level); });
     }
     if (const std::optional<QUrl> url = single ? webURL : std::nullopt) {
         menu.addSeparator();

@@ -8,7 +8,6 @@
 #include <QUrl>
 
 #include <optional>
-#include <vector>
 
 class QMenu;
 
@@ -21,15 +20,19 @@ class CommandsContextMenu : public QObject
     Q_OBJECT
 
 public:
-    // Adds the items for `rows` (in table order) to the menu; nothing for no rows. `webURL` is
-    // the one row's web page, if any; `siteHost` the web site's host name, as "Open on <host>"
-    // names it.
-    CommandsContextMenu(QMenu &menu, const std::vector<CommandListItem> &rows, const std::optional<QUrl> &webURL,
+    // Adds the items for `count` commands to the menu; nothing for none. `row` is the command
+    // when there is one, whose items the menu copies itself; several are the selection, which
+    // may hold a million commands and which the screen copies and changes
+    // (copySelectionRequested, visibilityRequested). `webURL` is the one row's web page, if any;
+    // `siteHost` the web site's host name, as "Open on <host>" names it.
+    CommandsContextMenu(QMenu &menu, qsizetype count, const CommandListItem *row, const std::optional<QUrl> &webURL,
                         const QString &siteHost);
 
 Q_SIGNALS:
+    void copySelectionRequested();
     void addTokenRequested(const SearchToken &token);
-    void visibilityRequested(ShareLevel level, const QList<qint64> &ids);
+    // For the commands the menu is for.
+    void visibilityRequested(ShareLevel level);
     void openUrlRequested(const QUrl &url);
 
 private:

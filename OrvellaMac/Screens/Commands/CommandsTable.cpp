@@ -401,8 +401,7 @@ void CommandsTable::keyPressEvent(QKeyEvent *event)
 void CommandsTable::contextMenuEvent(QContextMenuEvent *event)
 {
     const QModelIndex index = indexAt(event->pos());
-    Q_EMIT contextMenuRequestedForIds(index.isValid() ? idsForContextMenuAt(index.row()) : QList<qint64>(),
-                                      event->globalPos());
+    Q_EMIT contextMenuRequested(index.isValid() ? index.row() : -1, event->globalPos());
     event->accept();
 }
 

@@ -92,7 +92,8 @@ Q_SIGNALS:
     void primaryActionRequested(const QList<qint64> &ids);
     void copyRequested();
     void spacePressed();
-    void contextMenuRequestedForIds(const QList<qint64> &ids, const QPoint &globalPosition);
+    // At this row (-1 below the rows); idsForContextMenuAt() tells which commands it is for.
+    void contextMenuRequested(int row, const QPoint &globalPosition);
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;

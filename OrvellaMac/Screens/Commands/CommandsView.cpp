@@ -1,6 +1,7 @@
 #include "CommandsView.h"
 
 #include "Core/AppSettings.h"
+#include "ClipboardText.h"
 #include "CommandInspector.h"
 #include "CommandSearch.h"
 #include "CommandsContextMenu.h"
@@ -37,8 +38,6 @@
 #include "UI/TableSupport.h"
 #include "UI/TokenizedSearchField.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLabel>
@@ -274,12 +273,12 @@ QWidget *CommandsView::buildListArea()
     connect(m_table->model(), &QAbstractItemModel::layoutChanged, this, &CommandsView::cancelCopy);
     connect(m_table->model(), &QAbstractItemModel::rowsRemoved, this, &CommandsView::cancelCopy);
     connect(m_table, &CommandsTable::spacePressed, this, [this] { setShowsInspector(!showsInspector()); });
-    connect(m_table, &CommandsTable::contextMenuRequestedForIds, this,
-            [this](const QList<qint64> &ids, const QPoint &position) {
+    connect(m_table, &CommandsTable::contextMenuRequested, this,
+            [this](int row, const QPoint &position) {
                 auto *menu = new QMenu(this);
                 menu->setObjectName(QStringLiteral("commandsContextMenu"));
                 menu->setAttribute(Qt::WA_DeleteOnClose);
-                populateContextMenu(*menu, ids);
+                populateContextMenu(*menu, row);
                 menu->popup(position);
             });
 
@@ -627,6 +626,7 @@ void CommandsView::setShowsInspector(bool shows)
 
 QWidget *CommandsView::buildCopyRow(QWidget *parent)
 {
+    m_clipboard = new ClipboardText(this);
     m_copyRow = new QWidget(parent);
     m_copyRow->setObjectName(QStringLiteral("copyProgress"));
     auto *row = new QHBoxLayout(m_copyRow);
@@ -658,7 +658,7 @@ void CommandsView::copySelection()
     connect(copy, &CommandsSelectionCopy::progressed, this, &CommandsView::syncCopyProgress);
     connect(copy, &CommandsSelectionCopy::finished, this, [this, copy](const QString &text) {
         if (!text.isEmpty())
-            QGuiApplication::clipboard()->setText(text);
+            m_clipboard->setText(text);
         copy->deleteLater();
         m_copy.clear();
         syncCopyProgress();
@@ -683,18 +683,24 @@ void CommandsView::syncCopyProgress()
     m_copyRow->setVisible(m_copy && m_copy->isRunning());
 }
 
-void CommandsView::populateContextMenu(QMenu &menu, const QList<qint64> &ids)
+void CommandsView::populateContextMenu(QMenu &menu, int row)
 {
-    std::vector<CommandListItem> rows;
-    const QSet<qint64> wanted(ids.begin(), ids.end());
-    for (const CommandListItem &row : m_table->tableModel().rows()) {
-        if (wanted.contains(row.id))
-            rows.push_back(row);
-    }
-    const std::optional<QUrl> webURL = rows.size() == 1 ? m_environment.commandWebURL(rows.front().id) : std::nullopt;
-    auto *items = new CommandsContextMenu(menu, rows, webURL, CommandsEnvironment::siteHost());
+    // A row in the selection stands for the selection, whose rows are neither read nor copied
+    // here: its ids are made only for a change of visibility, when it is chosen.
+    const CommandsTableModel &model = m_table->tableModel();
+    if (row < 0 || row >= model.rowCount())
+        return;
+    const bool selection = m_table->selectionModel()->isRowSelected(row, {});
+    const qsizetype count = selection ? m_table->selectedCount() : 1;
+    const CommandListItem *single = count == 1 ? &model.row(row) : nullptr;
+    const std::optional<QUrl> webURL = single ? m_environment.commandWebURL(single->id) : std::nullopt;
+    auto *items = new CommandsContextMenu(menu, count, single, webURL, CommandsEnvironment::siteHost());
+    connect(items, &CommandsContextMenu::copySelectionRequested, this, &CommandsView::copySelection);
+    connect(items, &CommandsContextMenu::visibilityRequested, this,
+            [this, selection, id = model.row(row).id](ShareLevel level) {
+                setVisibility(level, selection ? m_table->selectedIds() : QList<qint64>{id});
+            });
     connect(items, &CommandsContextMenu::addTokenRequested, this, &CommandsView::addToken);
-    connect(items, &CommandsContextMenu::visibilityRequested, this, &CommandsView::setVisibility);
     connect(items, &CommandsContextMenu::openUrlRequested, this,
             [opener = &m_environment.opener](const QUrl &url) { opener->openUrl(url); });
 }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class ClipboardText;
 class CommandDetailStore;
 class CommandInspector;
 class CommandsSelectionCopy;
@@ -78,8 +79,9 @@ public:
     // Sets the level of these commands one after the other, stopping at the first failure.
     // Returns at once; the run goes on after the view is gone.
     void setVisibility(ShareLevel level, const QList<qint64> &ids);
-    // The context menu's items for these commands.
-    void populateContextMenu(QMenu &menu, const QList<qint64> &ids);
+    // The context menu's items for the commands at this row: the selection when the row is in
+    // it, else the row alone; none for -1.
+    void populateContextMenu(QMenu &menu, int row);
     // Copies the selected commands' lines; a long selection over several passes of the event
     // loop, with its progress shown, until it is done, cancelled or the rows change.
     void copySelection();
@@ -148,6 +150,7 @@ private:
     QWidget *m_copyRow = nullptr;
     QLabel *m_copyText = nullptr;
     QPointer<CommandsSelectionCopy> m_copy;
+    ClipboardText *m_clipboard = nullptr;
     QWidget *m_tablePage = nullptr;
     QWidget *m_filteredPage = nullptr;
     LoadStateView *m_loadState = nullptr;

@@ -1,5 +1,7 @@
 #include "CommandsScreenFixture.h"
+#include "WorkerReleases.h"
 
+#include "Screens/Commands/ClipboardText.h"
 #include "Screens/Commands/CommandHeader.h"
 #include "Screens/Commands/CommandInspector.h"
 #include "Screens/Commands/CommandsScreen.h"
@@ -14,6 +16,7 @@
 #include "App/Navigation/MacRoute.h"
 #include "Stores/Commands/CommandDetailStore.h"
 #include "Stores/Commands/CommandsStore.h"
+#include "Stores/WorkerRelease.h"
 #include "UI/BandedPainting.h"
 #include "UI/ErrorBanner.h"
 #include "UI/FilterMenu.h"
@@ -140,6 +143,8 @@ private Q_SLOTS:
     void copyCopyLinkAndSpace();
     void aLongCopyShowsItsProgressAndCanBeCancelled();
     void aLongCopyMakesItsTextAtItsLengthOnce();
+    void aLongCopiedTextIsFreedOnAWorker_data();
+    void aLongCopiedTextIsFreedOnAWorker();
     void pendingRouterFilterAppliedOnFirstShowing();
     void secondOfThreeVisibilityChangesFails();
     void failureWithTheScreenGoneStaysForThePicker();
@@ -601,14 +606,18 @@ void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
     // 918442: git with the alias "glo", on the host aliased "MacBook Pro", exit 0.
     const int gitRow = view->table()->tableModel().rowOfId(918442);
     QVERIFY(gitRow >= 0);
+    // A row in a selection of several stands for it; the screen copies it as Ctrl+C does.
+    view->table()->selectIds({rows[0].id, rows[1].id, rows[2].id});
     QMenu several;
-    view->populateContextMenu(several, {rows[0].id, rows[1].id, rows[2].id});
+    view->populateContextMenu(several, 1);
     QCOMPARE(actionTexts(several), (QStringList{"Copy Commands", "—", "Change Visibility"}));
     several.actions().first()->trigger();
     QCOMPARE(QApplication::clipboard()->text(),
              QStringList({rows[0].command, rows[1].command, rows[2].command}).join(QLatin1Char('\n')));
+    // A row outside the selection stands for itself.
+    view->table()->clearSelection();
     QMenu one;
-    view->populateContextMenu(one, {918442});
+    view->populateContextMenu(one, gitRow);
     QCOMPARE(actionTexts(one),
              (QStringList{"Copy Command", "Copy Original", "—", "Filter by Program “git”",
                           "Filter by Host “MacBook Pro”", "Filter by Shell “Zsh”", "Filter by Exit Status 0", "—",
@@ -620,7 +629,7 @@ void tst_CommandsScreen::contextMenuForOneAndSeveralRows()
     QCOMPARE(view->searchField()->tokenLabels().last(), QStringLiteral("status:success"));
 
     QMenu none;
-    view->populateContextMenu(none, {});
+    view->populateContextMenu(none, -1);
     QVERIFY(none.actions().isEmpty());
 }
 
@@ -740,6 +749,38 @@ void tst_CommandsScreen::aLongCopyMakesItsTextAtItsLengthOnce()
     QCOMPARE(lines.at(1), QString());
     for (int i : {0, 2, CommandsSelectionCopy::kRowsPerPass, count - 1})
         QCOMPARE(lines.at(i), QStringLiteral("echo %1").arg(i));
+}
+
+// The clipboard drops the text it held when another copy replaces it: a long one, held by the
+// screen too, is then freed on a worker, never where the next copy is made.
+void tst_CommandsScreen::aLongCopiedTextIsFreedOnAWorker_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("replacedHere");
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("long, replaced by the next copy") << ClipboardText::kHeldFrom << true << true;
+    QTest::newRow("long, replaced in another application") << ClipboardText::kHeldFrom << false << true;
+    QTest::newRow("short") << ClipboardText::kHeldFrom - 1 << true << false;
+}
+
+void tst_CommandsScreen::aLongCopiedTextIsFreedOnAWorker()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, replacedHere);
+    QFETCH(bool, onWorker);
+    TestSupport::waitForWorkerReleases();
+    ClipboardText clipboard;
+    clipboard.setText(QString(length, QLatin1Char('x')));
+    QCOMPARE(QApplication::clipboard()->text().size(), length);
+    QVERIFY(!WorkerRelease::isPending());
+
+    if (replacedHere)
+        clipboard.setText(QStringLiteral("next"));
+    else
+        QApplication::clipboard()->setText(QStringLiteral("next"));
+    QCOMPARE(WorkerRelease::isPending(), onWorker);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("next"));
+    TestSupport::waitForWorkerReleases();
 }
 
 void tst_CommandsScreen::pendingRouterFilterAppliedOnFirstShowing()
