@@ -88,7 +88,8 @@ QJsonObject commandsAnswer(qint64 firstId, int count, int total)
 // With PERF_CONTROL naming a perf control fifo (`perf record --control=fifo:PATH -D -1`), the
 // profiler records only the step `name` given to `profiled` when PERF_STEP names it
 // ("first-open" unless set; "first-selection", "select-all", "copy-start" (the key's pass),
-// "refresh-selected", "timeline-first-page", "timeline-page" for the pages after the first,
+// "refresh-selected", "timeline-first-view" (the first made and shown in the process),
+// "timeline-first-page", "timeline-page" for the pages after the first,
 // "timeline-first-selection"). Each run of a step is recorded.
 void profiled(const char *name, const std::function<void()> &step)
 {
@@ -827,12 +828,16 @@ void timelineViewSteps(int events)
         }
         std::optional<TimelineScreen> made;
         QElapsedTimer timer;
-        timer.start();
-        made.emplace(store, defaults.defaults());
-        TimelineScreen &screen = *made;
-        const double construction = double(timer.nsecsElapsed()) / 1e6;
+        double construction = 0;
         Figures &showFigures = run % 2 == 1 ? shown : derivedShow;
-        showFigures.ms.push_back(construction + timed([&] { screen.window->show(); }, screen.window, &showFigures.longestPass));
+        profiled(run == 0 ? "timeline-first-view" : "", [&] {
+            timer.start();
+            made.emplace(store, defaults.defaults());
+            construction = double(timer.nsecsElapsed()) / 1e6;
+            showFigures.ms.push_back(construction
+                                     + timed([&] { made->window->show(); }, made->window, &showFigures.longestPass));
+        });
+        TimelineScreen &screen = *made;
         showFigures.longestPass.back() = std::max(showFigures.longestPass.back(), construction);
         if (run == 0) {
             coldShow.ms.push_back(showFigures.ms.back());
