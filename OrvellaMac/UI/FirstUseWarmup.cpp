@@ -51,6 +51,14 @@ QFont semibold()
     return font;
 }
 
+// The fixed font at the 0.85 a secondary line scales its label by (Labels::scaled).
+QFont smallFixed()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
 // The font a table's header measures its sections in: Qt sizes every section to its title in the
 // bold of the header's font, whether or not the section is drawn bold.
 QFont headerSizing()
@@ -76,6 +84,14 @@ void warm(FirstUseWarmup::Step step)
         break;
     case Step::fixedFont:
         warmFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        break;
+    case Step::smallFixedFont:
+        // The first command inspector shows its host name in it, under the host's alias.
+        warmFont(smallFixed());
+        break;
+    case Step::compactFixedFont:
+        // The timeline's ids and times: a session window's first view sets its rows in it.
+        warmFont(Labels::compactMonospacedFont(QApplication::font("QTreeView")));
         break;
     case Step::headerFont:
         warmFont(headerSizing());

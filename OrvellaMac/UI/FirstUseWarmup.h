@@ -18,6 +18,8 @@ public:
         textFont,
         semiboldFont,
         fixedFont,
+        smallFixedFont,
+        compactFixedFont,
         headerFont,
         placeholderTitleFont,
         titledFont,

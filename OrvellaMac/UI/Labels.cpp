@@ -103,6 +103,14 @@ QLabel *titled(QLabel *label)
     return label;
 }
 
+QFont compactMonospacedFont(const QFont &base)
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (base.pointSizeF() > 0)
+        fixed.setPointSizeF(base.pointSizeF() * 0.92);
+    return fixed;
+}
+
 QFont titledFont(QFont base)
 {
     base.setPointSizeF(base.pointSizeF() * 1.25);

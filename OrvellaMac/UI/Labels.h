@@ -46,6 +46,9 @@ QLabel *weighted(QLabel *label, QFont::Weight weight);
 QLabel *titled(QLabel *label);
 // The font `titled` gives a label whose font is `base`.
 QFont titledFont(QFont base);
+// The fixed-pitch font a little smaller than `base`, for ids and times set among its text (the
+// timeline's monospaced cells); the system's fixed font when `base` has no point size.
+QFont compactMonospacedFont(const QFont &base);
 // Its text in `colour`, resolved for the label's appearance now and again whenever it changes
 // (TextTint).
 QLabel *tinted(QLabel *label, const DualColor &colour);

@@ -20,6 +20,7 @@ protected:
 using WarmupStep = FirstUseWarmup::Step;
 
 const QList<WarmupStep> warmupSteps{WarmupStep::fontDatabase, WarmupStep::textFont, WarmupStep::semiboldFont, WarmupStep::fixedFont,
+                                 WarmupStep::smallFixedFont, WarmupStep::compactFixedFont,
                                  WarmupStep::headerFont, WarmupStep::placeholderTitleFont, WarmupStep::titledFont,
                                  WarmupStep::badgeFont, WarmupStep::emojiFont, WarmupStep::clearIcon, WarmupStep::timeOfDay, WarmupStep::dateAndTime};
 
@@ -59,7 +60,8 @@ void tst_FirstUseWarmup::runsOnlyAfterTheFirstFrame()
     QTRY_VERIFY(finished);
     const QStringList expected{QStringLiteral("frame painted: 1"), QStringLiteral("started"),
                                QStringLiteral("fontDatabase"), QStringLiteral("textFont"),
-                               QStringLiteral("semiboldFont"), QStringLiteral("fixedFont"),
+                               QStringLiteral("semiboldFont"), QStringLiteral("fixedFont"), QStringLiteral("smallFixedFont"),
+                               QStringLiteral("compactFixedFont"),
                                QStringLiteral("headerFont"), QStringLiteral("placeholderTitleFont"),
                                QStringLiteral("titledFont"), QStringLiteral("badgeFont"),
                                QStringLiteral("emojiFont"), QStringLiteral("clearIcon"), QStringLiteral("timeOfDay"),
@@ -80,7 +82,7 @@ void tst_FirstUseWarmup::runsOneStepATurnOfTheEventLoop()
         QCoreApplication::sendPostedEvents(warmup, QEvent::MetaCall);
         stepsAfterTurn << int(steps.size());
     }
-    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    QCOMPARE(stepsAfterTurn, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
     QList<WarmupStep> ran;
     for (const QList<QVariant> &step : steps)
         ran << step.at(0).value<WarmupStep>();

@@ -6,11 +6,11 @@
 
 #include "Stores/Timeline/TimelineTreeModel.h"
 #include "UI/Badges.h"
+#include "UI/Labels.h"
 #include "UI/SymbolPainter.h"
 #include "UI/VisualColors.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QPainter>
 
 using TimelineCells::Tone;
@@ -20,11 +20,8 @@ namespace {
 QFont cellFont(const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     QFont font = option.font;
-    if (index.data(TimelineTreeModel::MonospacedRole).toBool()) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.92 : fixed.pointSizeF());
-        return fixed;
-    }
+    if (index.data(TimelineTreeModel::MonospacedRole).toBool())
+        return Labels::compactMonospacedFont(font);
     if (index.column() == TimelineTreeModel::Event)
         font.setWeight(QFont::DemiBold);
     return font;
@@ -118,8 +115,7 @@ void TimelineItemDelegate::paintStatus(QPainter *painter, const QStyleOptionView
 
 int TimelineItemDelegate::timeColumnMinimum(const QFont &font, int indentation, const QLocale &locale)
 {
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 0.92 : fixed.pointSizeF());
+    const QFont fixed = Labels::compactMonospacedFont(font);
     const QString widest = DateTimeFormat::formatTime(QDateTime(QDate(2026, 12, 31), QTime(12, 58, 58)),
                                                       DateTimeFormat::Time::seconds, locale);
     // The cell's own padding on both sides, and a few pixels the style keeps at the branch.
@@ -136,11 +132,8 @@ int TimelineItemDelegate::lineHeight(const QFont &font) const
 {
     if (m_lineHeight >= 0 && font == m_lineFont && font.resolveMask() == m_lineFont.resolveMask())
         return m_lineHeight;
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    if (font.pointSizeF() > 0)
-        fixed.setPointSizeF(font.pointSizeF() * 0.92);
     m_lineFont = font;
-    m_lineHeight = std::max(QFontMetrics(font).height(), QFontMetrics(fixed).height());
+    m_lineHeight = std::max(QFontMetrics(font).height(), QFontMetrics(Labels::compactMonospacedFont(font)).height());
     return m_lineHeight;
 }
 
